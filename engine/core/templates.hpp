@@ -1,0 +1,34 @@
+#pragma once
+// Object templates: a named recipe that builds an object tree. Registered under a resource path
+// ("Prefabs/Wyrm", looked up ignoring case) or held directly as an authored link.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace eng {
+
+class Object;
+class World;
+
+struct Template {
+    std::string name;
+    // Fills the fresh root (named after the template) with components and children.
+    std::function<void(Object& root)> build;
+};
+
+class Templates {
+public:
+    void add(std::string_view resourcePath, Template t);
+    const Template* find(std::string_view resourcePath) const;
+    bool contains(std::string_view resourcePath) const { return find(resourcePath) != nullptr; }
+
+private:
+    std::unordered_map<std::string, Template> byPath_;
+};
+
+std::string lowerCase(std::string_view text);
+bool equalsIgnoreCase(std::string_view a, std::string_view b);
+
+}  // namespace eng

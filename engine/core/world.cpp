@@ -1,0 +1,424 @@
+#include "engine/core/world.hpp"
+
+#include "engine/core/component.hpp"
+#include "engine/core/log.hpp"
+
+#include <algorithm>
+
+namespace eng {
+
+namespace {
+constexpr int kSurvivorScene = -1;
+}
+
+World::World() : scheduler_(clock_), scenes_(*this) {}
+
+World::~World() {
+    // Quitting: every object is disabled and destroyed, so components can let go of engine layers.
+    std::vector<Object*> roots = roots_;
+    for (Object* r : roots) destroyNow(*r);
+    objects_.clear();
+    systems_.clear();
+}
+
+// --- the frame ---
+
+void World::frame(double realDelta) {
+    clock_.beginFrame(realDelta);
+    input_.beginFrame();
+    runPendingStarts();
+
+    while (clock_.takeFixedStep()) {
+        eachLiveComponent([](Component& c) { c.fixedUpdate(); });
+        for (auto& s : systems_) s->fixedStep(*this);
+    }
+    clock_.endFixedSteps();
+
+    for (auto& s : systems_) s->input(*this);
+    runPendingStarts();
+
+    eachLiveComponent([](Component& c) { c.update(); });
+    scheduler_.resumeDue();
+    for (auto& s : systems_) s->animate(*this);
+    eachLiveComponent([](Component& c) { c.lateUpdate(); });
+    for (auto& s : systems_) s->afterLateUpdate(*this);
+    for (auto& s : systems_) s->render(*this);
+
+    applyDestroys();
+    scenes_.advance();
+}
+
+template <class F>
+void World::eachLiveComponent(F&& f) {
+    // Components added during the pass are in the list but have not started, so they wait.
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) f(*c);
+    }
+}
+
+void World::runPendingStarts() {
+    // First in, first started: starts queued by a start run after the ones already waiting.
+    for (size_t i = 0; i < pendingStarts_.size(); ++i) {
+        Component* c = pendingStarts_[i].get();
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->started_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->onStart();
+    }
+    pendingStarts_.clear();
+}
+
+// --- creating ---
+
+void World::addRoot(Object& o) { roots_.push_back(&o); }
+
+void World::removeRoot(Object& o) { std::erase(roots_, &o); }
+
+Object& World::create(std::string name, Object* parent) {
+    auto owned = std::make_unique<Object>(*this, std::move(name));
+    Object& o = *owned;
+    objects_.emplace(&o, std::move(owned));
+    o.parent_ = parent;
+    if (parent) {
+        parent->children_.push_back(&o);
+        o.sceneHandle_ = parent->sceneHandle_;
+    } else {
+        addRoot(o);
+        o.sceneHandle_ = scenes_.generation();
+    }
+    if (buildDepth_ > 0 || (parent && !parent->live_)) {
+        if (!parent) uncommitted_.push_back(&o);
+        return o;
+    }
+    o.live_ = true;
+    o.activeInHierarchy_ = o.activeSelf_ && (!parent || parent->activeInHierarchy_);
+    return o;
+}
+
+void World::endBuild() {
+    if (--buildDepth_ > 0) return;
+    std::vector<Object*> waiting;
+    waiting.swap(uncommitted_);
+    std::vector<Object*> roots;
+    for (Object* o : waiting) {
+        if (!objects_.contains(o) || o->live_) continue;
+        if (o->parent_ && !o->parent_->live_) continue;  // goes with its root
+        roots.push_back(o);
+    }
+    commit(roots);
+}
+
+void World::commit(Object& root) { commit(std::vector<Object*>{&root}); }
+
+void World::commit(const std::vector<Object*>& roots) {
+    // Everything becomes findable first, then the creation calls run in order:
+    // a component may look for any object of the same build from its onCreate.
+    std::vector<Object*> activated;
+    for (Object* root : roots) {
+        std::vector<Object*> stack{root};
+        while (!stack.empty()) {
+            Object* o = stack.back();
+            stack.pop_back();
+            o->live_ = true;
+            bool parentActive = !o->parent_ || o->parent_->activeInHierarchy_;
+            o->activeInHierarchy_ = o->activeSelf_ && parentActive;
+            if (o->activeInHierarchy_) activated.push_back(o);
+            for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+        }
+    }
+    for (Object* o : activated)
+        if (objects_.contains(o) && o->activeInHierarchy_) deliverActivation(*o);
+}
+
+Object& World::instantiate(const Template& t, Vec3 position, Quat rotation, Object* parent) {
+    ++buildDepth_;
+    Object& root = create(t.name, nullptr);
+    if (t.build) t.build(root);
+    --buildDepth_;
+    std::erase(uncommitted_, &root);
+    if (parent) root.setParent(parent, false);
+    root.setPosition(position);
+    root.setRotation(rotation);
+    if (buildDepth_ == 0 && (!parent || parent->live_))
+        commit(root);
+    else if (!parent)
+        uncommitted_.push_back(&root);
+    return root;
+}
+
+Object& World::instantiateLocal(const Template& t, Object* parent) {
+    Object& o = instantiate(t, parent ? parent->position() : Vec3{}, parent ? parent->rotation() : Quat{}, parent);
+    o.setLocalPosition({});
+    o.setLocalRotation({});
+    return o;
+}
+
+Object* World::instantiate(std::string_view resourcePath, Vec3 position, Quat rotation, Object* parent) {
+    const Template* t = templates_.find(resourcePath);
+    if (!t) {
+        log::warn("no template at " + std::string(resourcePath));
+        return nullptr;
+    }
+    return &instantiate(*t, position, rotation, parent);
+}
+
+Object& World::clone(const Object& original, Object* parent) {
+    ++buildDepth_;
+    struct Step {
+        const Object* from;
+        Object* to;
+    };
+    Object& root = create(original.name, nullptr);
+    std::vector<Step> work{{&original, &root}};
+    while (!work.empty()) {
+        Step s = work.back();
+        work.pop_back();
+        s.to->tag = s.from->tag;
+        s.to->layer = s.from->layer;
+        s.to->activeSelf_ = s.from->activeSelf_;
+        s.to->localPosition_ = s.from->localPosition_;
+        s.to->localRotation_ = s.from->localRotation_;
+        s.to->localScale_ = s.from->localScale_;
+        for (const auto& c : s.from->components_) {
+            if (c->destroyPending_) continue;
+            if (auto copy = c->clone())
+                s.to->attachComponent(std::move(copy));
+            else
+                log::warn("component of " + s.from->name + " cannot be copied; the clone goes without it");
+        }
+        for (Object* child : s.from->children_) work.push_back({child, &create(child->name, s.to)});
+    }
+    --buildDepth_;
+    std::erase(uncommitted_, &root);
+    root.activeSelf_ = original.activeSelf_;
+    if (parent) root.setParent(parent, false);
+    root.setPosition(original.position());
+    root.setRotation(original.rotation());
+    if (buildDepth_ == 0 && (!parent || parent->live_))
+        commit(root);
+    else if (!parent)
+        uncommitted_.push_back(&root);
+    return root;
+}
+
+void World::componentAttached(Component& c) {
+    components_.push_back(&c);
+    Object& o = *c.object_;
+    if (!o.live_ || !o.activeInHierarchy_) return;
+    c.created_ = true;
+    c.onCreate();
+    if (c.enabled_ && o.activeInHierarchy_ && !c.enableCalled_) {
+        c.enableCalled_ = true;
+        c.onEnable();
+    }
+    if (c.enabled_ && !c.started_ && !c.startQueued_) {
+        c.startQueued_ = true;
+        pendingStarts_.emplace_back(&c);
+    }
+}
+
+// --- activation ---
+
+void World::activateTree(Object& root) {
+    std::vector<Object*> stack{&root};
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        if (!o->activeSelf_ || o->activeInHierarchy_) continue;
+        if (o->parent_ && !o->parent_->activeInHierarchy_) continue;
+        o->activeInHierarchy_ = true;
+        deliverActivation(*o);
+        // Children in sibling order: push in reverse so the first child comes out first.
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+    }
+}
+
+void World::deliverActivation(Object& o) {
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+        if (!o.activeInHierarchy_) return;  // a callback switched it off again
+        Component& c = *o.components_[i];
+        if (c.destroyPending_) continue;
+        if (!c.created_) {
+            c.created_ = true;
+            c.onCreate();
+        }
+        if (c.enabled_ && !c.enableCalled_ && o.activeInHierarchy_) {
+            c.enableCalled_ = true;
+            c.onEnable();
+        }
+        if (c.enabled_ && !c.started_ && !c.startQueued_) {
+            c.startQueued_ = true;
+            pendingStarts_.emplace_back(&c);
+        }
+    }
+}
+
+void World::deactivateTree(Object& root) {
+    std::vector<Object*> stack{&root};
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        if (!o->activeInHierarchy_) continue;
+        o->activeInHierarchy_ = false;
+        deliverDeactivation(*o);
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+    }
+}
+
+void World::deliverDeactivation(Object& o) {
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+        Component& c = *o.components_[i];
+        scheduler_.stopAll(c);
+        if (c.enableCalled_) {
+            c.enableCalled_ = false;
+            c.onDisable();
+        }
+    }
+}
+
+// --- destroying ---
+
+void World::destroy(Object& object, float delay) {
+    if (delay > 0) {
+        delayedDestroys_.push_back({Ref<Object>(&object), clock_.time() + delay});
+        return;
+    }
+    if (object.destroyPending_) return;
+    object.destroyPending_ = true;
+    destroyQueue_.push_back(&object);
+}
+
+void World::destroy(Component& component) {
+    if (component.destroyPending_) return;
+    component.destroyPending_ = true;
+    componentDestroyQueue_.push_back(&component);
+}
+
+void World::keepAcrossScenes(Object& object) {
+    Object* root = &object;
+    while (root->parent_) root = root->parent_;
+    root->sceneHandle_ = kSurvivorScene;
+}
+
+void World::applyDestroys() {
+    auto& delayed = delayedDestroys_;
+    for (auto& d : delayed) {
+        if (Object* o = d.object.get(); o && clock_.time() + 1e-9 >= d.due) {
+            destroy(*o);
+            d.object.reset();
+        }
+    }
+    std::erase_if(delayed, [](const DelayedDestroy& d) { return !d.object; });
+
+    // onDestroy may destroy more, so drain until nothing is left.
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        std::vector<Component*> comps;
+        comps.swap(componentDestroyQueue_);
+        for (Component* c : comps) {
+            Object& o = *c->object_;
+            if (!objects_.contains(&o)) continue;
+            scheduler_.stopAll(*c);
+            scheduler_.cancelInvokes(*c);
+            if (c->enableCalled_) {
+                c->enableCalled_ = false;
+                c->onDisable();
+            }
+            if (c->created_) c->onDestroy();
+            std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+            componentsDirty_ = true;
+            std::erase_if(o.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
+        std::vector<Object*> objs;
+        objs.swap(destroyQueue_);
+        for (Object* o : objs)
+            if (objects_.contains(o)) destroyNow(*o);
+    }
+    if (componentsDirty_) {
+        std::erase(components_, nullptr);
+        componentsDirty_ = false;
+    }
+}
+
+void World::destroyNow(Object& o) {
+    if (o.activeInHierarchy_) deactivateTree(o);
+    // Children first, so nothing outlives its parent.
+    std::vector<Object*> children = o.children_;
+    for (Object* c : children) destroyNow(*c);
+    for (auto& c : o.components_) {
+        scheduler_.stopAll(*c);
+        scheduler_.cancelInvokes(*c);
+        if (c->created_ && !c->destroyPending_) {
+            c->destroyPending_ = true;
+            c->onDestroy();
+        }
+        std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
+        componentsDirty_ = true;
+    }
+    if (o.parent_)
+        std::erase(o.parent_->children_, &o);
+    else
+        removeRoot(o);
+    std::erase(uncommitted_, &o);
+    std::erase(destroyQueue_, &o);
+    objects_.erase(&o);
+}
+
+void World::unloadSceneObjects() {
+    std::vector<Object*> roots = roots_;
+    for (Object* r : roots)
+        if (r->sceneHandle_ != kSurvivorScene && objects_.contains(r)) destroyNow(*r);
+    if (componentsDirty_) {
+        std::erase(components_, nullptr);
+        componentsDirty_ = false;
+    }
+    for (auto& s : systems_) s->sceneUnloaded(*this);
+}
+
+// --- finding ---
+
+namespace {
+template <class Pred>
+Object* firstInTree(const std::vector<Object*>& roots, Pred&& pred) {
+    std::vector<Object*> stack(roots.rbegin(), roots.rend());
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        if (pred(*o)) return o;
+        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(*it);
+    }
+    return nullptr;
+}
+}  // namespace
+
+Object* World::findWithTag(std::string_view tag) const {
+    return firstInTree(roots_, [&](const Object& o) { return o.activeInHierarchy() && o.tag == tag; });
+}
+
+std::vector<Object*> World::findAllWithTag(std::string_view tag) const {
+    std::vector<Object*> out;
+    firstInTree(roots_, [&](Object& o) {
+        if (o.activeInHierarchy() && o.tag == tag) out.push_back(&o);
+        return false;
+    });
+    return out;
+}
+
+Object* World::find(std::string_view name) const {
+    return firstInTree(roots_, [&](const Object& o) { return o.activeInHierarchy() && o.name == name; });
+}
+
+Object* World::findByPath(std::string_view path) const {
+    auto slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    for (Object* r : roots_) {
+        if (r->name != first) continue;
+        if (slash == std::string_view::npos) return r;
+        if (Object* o = r->findChild(path.substr(slash + 1))) return o;
+    }
+    return nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,198 @@
+#pragma once
+// The world: every live object, the frame loop, and the services components reach through it.
+//
+// Frame order (each `frame()` call):
+//   1. pending first activations (onStart)
+//   2. fixed steps due: every fixedUpdate, then each system's fixedStep (physics, its buffered contacts)
+//   3. systems' input (pointer and UI events)
+//   4. pending first activations again (objects made active by input)
+//   5. update
+//   6. timed sequences and delayed calls resume
+//   7. systems' animate (animation state machines, tweens)
+//   8. lateUpdate, then systems' afterLateUpdate
+//   9. systems' render
+//  10. deferred destroys, then the scene switch of a finished background load
+
+#include "engine/core/clock.hpp"
+#include "engine/core/input.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/scenes.hpp"
+#include "engine/core/scheduler.hpp"
+#include "engine/core/templates.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace eng {
+
+class Component;
+
+// An engine layer that takes part in the frame (physics, animation, UI, audio, rendering...).
+class System {
+public:
+    virtual ~System() = default;
+    virtual void fixedStep(World&) {}
+    virtual void input(World&) {}
+    virtual void animate(World&) {}
+    virtual void afterLateUpdate(World&) {}
+    virtual void render(World&) {}
+    // After the old scene's objects are gone and before the new scene is built.
+    virtual void sceneUnloaded(World&) {}
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // --- services ---
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    Random& random() { return random_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Input& input() { return input_; }
+    Templates& templates() { return templates_; }
+    SceneManager& scenes() { return scenes_; }
+
+    template <class T>
+    T& addSystem(std::unique_ptr<T> system);
+    template <class T, class... Args>
+    T& emplaceSystem(Args&&... args) { return addSystem(std::make_unique<T>(std::forward<Args>(args)...)); }
+    template <class T>
+    T* system() const;
+
+    // --- the frame ---
+    // Advances by realDelta seconds of real time (clamped after a stall).
+    void frame(double realDelta);
+
+    // --- creating objects ---
+    // A new empty object at the root (or under parent, at local origin).
+    Object& create(std::string name, Object* parent = nullptr);
+    Object& instantiate(const Template& t, Vec3 position = {}, Quat rotation = {}, Object* parent = nullptr);
+    Object& instantiateLocal(const Template& t, Object* parent);
+    // By resource path, ignoring case ("Prefabs/Wyrm"); nullptr with a log line if unknown.
+    Object* instantiate(std::string_view resourcePath, Vec3 position = {}, Quat rotation = {}, Object* parent = nullptr);
+    // A copy of a live object and its subtree (components must be Cloneable).
+    Object& clone(const Object& original, Object* parent = nullptr);
+
+    // Lifecycle calls of objects created while a build is open wait until it closes,
+    // so a scene's components all exist before the first onCreate.
+    void beginBuild() { ++buildDepth_; }
+    void endBuild();
+
+    // --- destroying ---
+    // Deferred to the end of the frame; with a delay, after that many game seconds.
+    void destroy(Object& object, float delay = 0);
+    void destroy(Component& component);
+    void keepAcrossScenes(Object& object);
+
+    // --- finding ---
+    Object* findWithTag(std::string_view tag) const;  // first active match
+    std::vector<Object*> findAllWithTag(std::string_view tag) const;
+    Object* find(std::string_view name) const;  // first active match by name
+    // "UI/Pause Interface/Pause Button": from a root object, active or not.
+    Object* findByPath(std::string_view path) const;
+    template <class T>
+    T* findComponent(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> findComponents(bool includeInactive = false) const;
+    const std::vector<Object*>& roots() const { return roots_; }
+    size_t objectCount() const { return objects_.size(); }
+
+    // Registration of components for the frame calls; used by Object.
+    void componentAttached(Component& c);
+
+private:
+    friend class Object;
+    friend class Component;
+    friend class SceneManager;
+
+    void commit(Object& root);
+    void commit(const std::vector<Object*>& roots);
+    void activateTree(Object& root);
+    void deactivateTree(Object& root);
+    void deliverActivation(Object& o);
+    void deliverDeactivation(Object& o);
+    void runPendingStarts();
+    void applyDestroys();
+    void destroyNow(Object& o);
+    void unloadSceneObjects();
+    void removeRoot(Object& o);
+    void addRoot(Object& o);
+    template <class F>
+    void eachLiveComponent(F&& f);
+
+    Clock clock_;
+    Random random_;
+    Scheduler scheduler_;
+    Input input_;
+    Templates templates_;
+    SceneManager scenes_;
+
+    std::vector<std::unique_ptr<System>> systems_;
+    std::unordered_map<std::type_index, System*> systemIndex_;
+
+    std::unordered_map<const Object*, std::unique_ptr<Object>> objects_;
+    std::vector<Object*> roots_;
+    std::vector<Component*> components_;  // in the order they were added; nullptr once removed
+    std::vector<Ref<Component>> pendingStarts_;
+    std::vector<Object*> destroyQueue_;
+    struct DelayedDestroy {
+        Ref<Object> object;
+        double due;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<Component*> componentDestroyQueue_;
+    std::vector<Object*> uncommitted_;
+    int buildDepth_ = 0;
+    bool componentsDirty_ = false;
+};
+
+// --- templates of World ---
+
+template <class T>
+T& World::addSystem(std::unique_ptr<T> system) {
+    T& ref = *system;
+    systemIndex_[std::type_index(typeid(T))] = system.get();
+    systems_.push_back(std::move(system));
+    return ref;
+}
+
+template <class T>
+T* World::system() const {
+    auto it = systemIndex_.find(std::type_index(typeid(T)));
+    return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
+}
+
+template <class T>
+T* World::findComponent(bool includeInactive) const {
+    for (Component* c : components_) {
+        if (!c) continue;
+        if (auto* t = dynamic_cast<T*>(c)) {
+            if (includeInactive || c->isActiveAndEnabled()) return t;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::findComponents(bool includeInactive) const {
+    std::vector<T*> out;
+    for (Component* c : components_) {
+        if (!c) continue;
+        if (auto* t = dynamic_cast<T*>(c)) {
+            if (includeInactive || c->isActiveAndEnabled()) out.push_back(t);
+        }
+    }
+    return out;
+}
+
+}  // namespace eng

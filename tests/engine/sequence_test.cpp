@@ -1,0 +1,148 @@
+// Timed sequences: their clocks, and how they stop.
+
+#include "engine/core/world.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace eng;
+
+namespace {
+
+struct Waiter : Component {
+    int steps = 0;
+    bool realTime = false;
+    float seconds = 1.0f;
+    Sequence run() {
+        for (;;) {
+            if (realTime)
+                co_await WaitRealSeconds{seconds};
+            else
+                co_await WaitSeconds{seconds};
+            ++steps;
+        }
+    }
+};
+
+void runFrames(World& w, int n, double dt = 0.1) {
+    for (int i = 0; i < n; ++i) w.frame(dt);
+}
+
+}  // namespace
+
+TEST(Sequences, TimeScaleZeroFreezesGameWaitsButNotRealWaits) {
+    World world;
+    auto& game = world.create("g").add<Waiter>();
+    auto& real = world.create("r").add<Waiter>();
+    real.realTime = true;
+    game.startSequence(game.run());
+    real.startSequence(real.run());
+    world.clock().timeScale = 0;
+    runFrames(world, 25);  // 2.5 s of real time
+    EXPECT_EQ(game.steps, 0);
+    EXPECT_EQ(real.steps, 2);
+}
+
+TEST(Sequences, DeactivationStopsForGoodAndReactivationDoesNotResume) {
+    World world;
+    Object& o = world.create("o");
+    auto& w = o.add<Waiter>();
+    w.seconds = 0.1f;
+    w.startSequence(w.run());
+    runFrames(world, 3);
+    int before = w.steps;
+    EXPECT_GT(before, 0);
+    o.setActive(false);
+    o.setActive(true);
+    runFrames(world, 5);
+    EXPECT_EQ(w.steps, before);
+    EXPECT_EQ(world.scheduler().runningCount(), 0u);
+}
+
+TEST(Sequences, StartingOnAnInactiveObjectDoesNothing) {
+    World world;
+    Object& o = world.create("o");
+    auto& w = o.add<Waiter>();
+    o.setActive(false);
+    EXPECT_EQ(w.startSequence(w.run()), 0u);
+    EXPECT_EQ(world.scheduler().runningCount(), 0u);
+}
+
+TEST(Sequences, AStepThatDeactivatesItsOwnerStillFinishes) {
+    struct SelfStopper : Component {
+        bool after = false;
+        int resumedLater = 0;
+        Sequence run() {
+            co_await NextFrame{};
+            gameObject().setActive(false);
+            after = true;  // the rest of this step still runs
+            co_await NextFrame{};
+            ++resumedLater;
+        }
+    };
+    World world;
+    Object& o = world.create("o");
+    auto& s = o.add<SelfStopper>();
+    s.startSequence(s.run());
+    runFrames(world, 2);
+    EXPECT_TRUE(s.after);
+    o.setActive(true);
+    runFrames(world, 3);
+    EXPECT_EQ(s.resumedLater, 0);
+}
+
+TEST(Sequences, ResumeAtMostOncePerFrameAndSeveralRunTogether) {
+    World world;
+    auto& w = world.create("o").add<Waiter>();
+    w.seconds = 0.01f;  // shorter than a frame
+    w.startSequence(w.run());
+    w.startSequence(w.run());
+    runFrames(world, 4);
+    EXPECT_EQ(w.steps, 8);
+}
+
+TEST(Sequences, StopOneByIdLeavesTheOthers) {
+    World world;
+    auto& w = world.create("o").add<Waiter>();
+    w.seconds = 0.05f;
+    SequenceId a = w.startSequence(w.run());
+    w.startSequence(w.run());
+    runFrames(world, 1);
+    w.stopSequence(a);
+    int before = w.steps;
+    runFrames(world, 2);
+    EXPECT_EQ(w.steps, before + 2);
+}
+
+TEST(Sequences, WaitUntilPollsEachFrame) {
+    struct Gate : Component {
+        bool open = false, passed = false;
+        Sequence run() {
+            co_await WaitUntil{[this] { return open; }};
+            passed = true;
+        }
+    };
+    World world;
+    auto& g = world.create("g").add<Gate>();
+    g.startSequence(g.run());
+    runFrames(world, 3);
+    EXPECT_FALSE(g.passed);
+    g.open = true;
+    runFrames(world, 1);
+    EXPECT_TRUE(g.passed);
+}
+
+TEST(DelayedCalls, RunAfterGameSecondsAndStopWithDestruction) {
+    World world;
+    Object& a = world.create("a");
+    auto& ca = a.add<Waiter>();
+    Object& b = world.create("b");
+    auto& cb = b.add<Waiter>();
+    int calls = 0;
+    ca.invoke(0.25f, [&] { ++calls; });
+    cb.invoke(0.25f, [&] { calls += 100; });
+    world.destroy(b);
+    runFrames(world, 2);
+    EXPECT_EQ(calls, 0);
+    runFrames(world, 2);
+    EXPECT_EQ(calls, 1);
+}
