@@ -1,0 +1,46 @@
+#include "engine/render/render_system.hpp"
+
+#include "engine/render/camera.hpp"
+
+#include <algorithm>
+
+namespace eng {
+
+RenderSystem* renderSystemOf(const Component& c) { return c.world().system<RenderSystem>(); }
+
+void RenderSystem::add(Drawable& d) {
+    if (std::find(drawables_.begin(), drawables_.end(), &d) == drawables_.end()) drawables_.push_back(&d);
+}
+
+void RenderSystem::remove(Drawable& d) { std::erase(drawables_, &d); }
+
+void RenderSystem::addPostEffect(Drawable& d) {
+    if (std::find(postEffects_.begin(), postEffects_.end(), &d) == postEffects_.end()) postEffects_.push_back(&d);
+}
+
+void RenderSystem::removePostEffect(Drawable& d) { std::erase(postEffects_, &d); }
+
+RenderContext RenderSystem::context() const {
+    RenderContext ctx{backend_};
+    if (camera_) {
+        Vec3 p = camera_->gameObject().position();
+        ctx.cameraPosition = {p.x, p.y};
+        ctx.pixelsPerUnit = camera_->pixelsPerUnit(ctx.canvasSize.y);
+    }
+    return ctx;
+}
+
+void RenderSystem::render(World&) {
+    backend_.clear(camera_ ? camera_->background : Color::black());
+    RenderContext ctx = context();
+    // Stable sort of a reused buffer: no allocation once it has grown.
+    sorted_.assign(drawables_.begin(), drawables_.end());
+    std::stable_sort(sorted_.begin(), sorted_.end(), [](const Drawable* a, const Drawable* b) {
+        if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
+        return a->sortingOrder < b->sortingOrder;
+    });
+    for (Drawable* d : sorted_) d->draw(ctx);
+    for (Drawable* d : postEffects_) d->draw(ctx);
+}
+
+}  // namespace eng

@@ -1,0 +1,42 @@
+#pragma once
+// Draws every registered drawable in sorting order through the backend, from the active camera.
+
+#include "engine/core/world.hpp"
+#include "engine/render/drawable.hpp"
+
+#include <vector>
+
+namespace eng {
+
+class Camera;
+
+class RenderSystem : public System {
+public:
+    explicit RenderSystem(RenderBackend& backend) : backend_(backend) {}
+
+    void add(Drawable& d);
+    void remove(Drawable& d);
+    void setCamera(Camera* c) { camera_ = c; }
+    Camera* camera() const { return camera_; }
+    RenderBackend& backend() { return backend_; }
+    RenderContext context() const;
+
+    // Full-screen passes after the frame is drawn (the ripple); they read the frame through the backend.
+    void addPostEffect(Drawable& d);
+    void removePostEffect(Drawable& d);
+
+    void render(World& world) override;
+    size_t drawableCount() const { return drawables_.size(); }
+
+private:
+    RenderBackend& backend_;
+    Camera* camera_ = nullptr;
+    std::vector<Drawable*> drawables_;
+    std::vector<Drawable*> sorted_;
+    std::vector<Drawable*> postEffects_;
+};
+
+// The render system of a component's world, or nullptr (worlds in tests may have none).
+RenderSystem* renderSystemOf(const Component& c);
+
+}  // namespace eng
