@@ -21,7 +21,7 @@ void RenderSystem::addPostEffect(Drawable& d) {
 void RenderSystem::removePostEffect(Drawable& d) { std::erase(postEffects_, &d); }
 
 RenderContext RenderSystem::context() const {
-    RenderContext ctx{backend_};
+    RenderContext ctx{backend_, {}, 100.0f, {1920, 1080}};
     if (camera_) {
         Vec3 p = camera_->gameObject().position();
         ctx.cameraPosition = {p.x, p.y};
