@@ -29,6 +29,8 @@ void World::frame(double realDelta) {
     runPendingStarts();
 
     while (clock_.takeFixedStep()) {
+        // Objects made by the previous step start before this one, however many steps a frame holds.
+        runPendingStarts();
         eachLiveComponent([](Component& c) { c.fixedUpdate(); });
         for (auto& s : systems_) s->fixedStep(*this);
     }

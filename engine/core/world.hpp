@@ -3,7 +3,7 @@
 //
 // Frame order (each `frame()` call):
 //   1. pending first activations (onStart)
-//   2. fixed steps due: every fixedUpdate, then each system's fixedStep (physics, its buffered contacts)
+//   2. fixed steps due: pending starts, every fixedUpdate, then each system's fixedStep (physics, its buffered contacts)
 //   3. systems' input (pointer and UI events)
 //   4. pending first activations again (objects made active by input)
 //   5. update

@@ -1,0 +1,139 @@
+#include "engine/core/input_script.hpp"
+
+#include "engine/core/log.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace eng {
+
+namespace {
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+std::string_view takeWord(std::string_view& s) {
+    s = trim(s);
+    size_t end = s.find_first_of(" \t");
+    std::string_view w = s.substr(0, end);
+    s = end == std::string_view::npos ? std::string_view{} : s.substr(end);
+    return w;
+}
+
+std::optional<double> number(std::string_view w) {
+    std::string text(w);
+    char* end = nullptr;
+    double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !(v >= 0) || v > 1e7) return std::nullopt;
+    return v;
+}
+
+std::string targetOf(std::string_view rest) {
+    rest = trim(rest);
+    if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') rest = rest.substr(1, rest.size() - 2);
+    if (rest == "screen") return {};
+    return std::string(rest);
+}
+
+}  // namespace
+
+std::optional<InputScript> InputScript::parse(std::string_view text, std::string& error) {
+    InputScript script;
+    int lineNo = 0;
+    while (!text.empty()) {
+        size_t nl = text.find('\n');
+        std::string_view line = text.substr(0, nl);
+        text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
+        ++lineNo;
+        if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        line = trim(line);
+        if (line.empty()) continue;
+        auto fail = [&](const std::string& why) {
+            error = "line " + std::to_string(lineNo) + ": " + why;
+            return std::nullopt;
+        };
+        std::string_view rest = line;
+        auto t = number(takeWord(rest));
+        if (!t) return fail("a line starts with its time in seconds");
+        std::string_view verb = takeWord(rest);
+        if (verb == "press" || verb == "release") {
+            script.steps_.push_back({*t, verb == "press" ? Action::Press : Action::Release, targetOf(rest)});
+        } else if (verb == "tap") {
+            std::string target = targetOf(rest);
+            script.steps_.push_back({*t, Action::Press, target});
+            script.steps_.push_back({*t + 1e-6, Action::Release, target});
+        } else if (verb == "hold") {
+            auto len = number(takeWord(rest));
+            if (!len) return fail("hold needs its length in seconds");
+            std::string target = targetOf(rest);
+            script.steps_.push_back({*t, Action::Press, target});
+            script.steps_.push_back({*t + *len, Action::Release, target});
+        } else {
+            return fail("unknown action '" + std::string(verb) + "' (press, release, tap, hold)");
+        }
+    }
+    std::stable_sort(script.steps_.begin(), script.steps_.end(),
+                     [](const Step& a, const Step& b) { return a.time < b.time; });
+    return script;
+}
+
+std::optional<InputScript> InputScript::load(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + path;
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return parse(ss.str(), error);
+}
+
+int64_t InputScript::fingerFor(const std::string& target) {
+    auto it = std::find(fingers_.begin(), fingers_.end(), target);
+    if (it == fingers_.end()) {
+        fingers_.push_back(target);
+        it = fingers_.end() - 1;
+    }
+    return 1000 + (it - fingers_.begin());
+}
+
+void InputScript::play(double now, Input& input, const Locator& locate) {
+    // One release per frame at most for a given finger: a tap is a press, then a release next frame.
+    std::vector<std::string> pressedThisFrame;
+    while (next_ < steps_.size() && steps_[next_].time <= now + 1e-9) {
+        const Step& s = steps_[next_];
+        if (s.action == Action::Release &&
+            std::find(pressedThisFrame.begin(), pressedThisFrame.end(), s.target) != pressedThisFrame.end())
+            break;
+        ++next_;
+        PointerEvent e;
+        e.pointer = fingerFor(s.target);
+        if (s.action == Action::Press) {
+            std::optional<Vec2> at = s.target.empty() ? std::optional<Vec2>(input.keyboardPointerPosition)
+                                                      : (locate ? locate(s.target) : std::nullopt);
+            if (!at) {
+                log::warn("script: no control at " + s.target);
+                continue;
+            }
+            e.type = PointerEvent::Type::Down;
+            e.position = *at;
+            pressedAt_.emplace_back(s.target, *at);
+            pressedThisFrame.push_back(s.target);
+        } else {
+            auto it = std::find_if(pressedAt_.begin(), pressedAt_.end(), [&](auto& p) { return p.first == s.target; });
+            if (it == pressedAt_.end()) continue;  // never pressed: nothing to release
+            e.type = PointerEvent::Type::Up;
+            e.position = it->second;
+            pressedAt_.erase(it);
+        }
+        input.push(e);
+    }
+}
+
+}  // namespace eng

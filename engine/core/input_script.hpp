@@ -1,0 +1,51 @@
+#pragma once
+// Scripted input for development runs and end-to-end tests: presses, holds and releases of the screen
+// or of a UI control named by its hierarchy path, at given times.
+//
+// One command per line; '#' starts a comment; times are seconds since the run started:
+//   0.5  press                      # press the screen (the full-screen hold area)
+//   2.0  release
+//   3.0  hold 1.5                   # press the screen now, release it 1.5 s later
+//   4.0  tap UI/Main Menu/Start     # press and release a control (released the next frame)
+//   5.0  press UI/HUD/Power Light   # every target is its own finger: screen and buttons can overlap
+//   5.4  release UI/HUD/Power Light
+
+#include "engine/core/input.hpp"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class InputScript {
+public:
+    enum class Action { Press, Release };
+    struct Step {
+        double time = 0;
+        Action action = Action::Press;
+        std::string target;  // empty = the screen
+    };
+    // Where a control is on the canvas now, or nothing if it is not there.
+    using Locator = std::function<std::optional<Vec2>(std::string_view path)>;
+
+    // Parses the text; on a bad line returns nothing and sets error to "line N: reason".
+    static std::optional<InputScript> parse(std::string_view text, std::string& error);
+    static std::optional<InputScript> load(const std::string& path, std::string& error);
+
+    // Pushes every step due by `now` into the input queue.
+    void play(double now, Input& input, const Locator& locate);
+    bool finished() const { return next_ >= steps_.size(); }
+    const std::vector<Step>& steps() const { return steps_; }
+
+private:
+    int64_t fingerFor(const std::string& target);
+    std::vector<Step> steps_;
+    size_t next_ = 0;
+    std::vector<std::string> fingers_;
+    std::vector<std::pair<std::string, Vec2>> pressedAt_;
+};
+
+}  // namespace eng

@@ -1,0 +1,66 @@
+#include "engine/core/input_script.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace eng;
+
+namespace {
+std::vector<PointerEvent> playAt(InputScript& s, double now, const InputScript::Locator& loc = {}) {
+    Input in;
+    s.play(now, in, loc);
+    in.beginFrame();
+    return in.events();
+}
+}  // namespace
+
+TEST(InputScript, HoldAndTapBecomePressesAndReleasesOnSeparateFingers) {
+    std::string error;
+    auto script = InputScript::parse("# a run\n0.5 hold 1.0\n0.7 tap UI/Menu/Start\n", error);
+    ASSERT_TRUE(script) << error;
+    auto loc = [](std::string_view path) -> std::optional<Vec2> {
+        if (path == "UI/Menu/Start") return Vec2{100, 200};
+        return std::nullopt;
+    };
+    EXPECT_TRUE(playAt(*script, 0.4, loc).empty());
+    auto a = playAt(*script, 0.5, loc);
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].type, PointerEvent::Type::Down);
+    auto b = playAt(*script, 0.7, loc);  // the tap's press; its release waits a frame
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(b[0].position, (Vec2{100, 200}));
+    EXPECT_NE(b[0].pointer, a[0].pointer);
+    auto c = playAt(*script, 0.72, loc);
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_EQ(c[0].type, PointerEvent::Type::Up);
+    auto d = playAt(*script, 1.5, loc);
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0].pointer, a[0].pointer);
+    EXPECT_TRUE(script->finished());
+}
+
+TEST(InputScript, BadLinesAreRefusedWithTheirNumber) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"1 press\nsoon press\n", "line 2: a line starts with its time in seconds"},
+        {"1 jump\n", "line 1: unknown action 'jump' (press, release, tap, hold)"},
+        {"1 hold\n", "line 1: hold needs its length in seconds"},
+        {"-1 press\n", "line 1: a line starts with its time in seconds"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(InputScript::parse(c.text, error)) << c.text;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(InputScript, MissingControlIsSkippedAndItsReleaseIgnored) {
+    std::string error;
+    auto script = InputScript::parse("0 press UI/Gone\n0.1 release UI/Gone\n", error);
+    ASSERT_TRUE(script);
+    auto none = [](std::string_view) -> std::optional<Vec2> { return std::nullopt; };
+    EXPECT_TRUE(playAt(*script, 0, none).empty());
+    EXPECT_TRUE(playAt(*script, 0.2, none).empty());
+}
