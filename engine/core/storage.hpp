@@ -1,0 +1,57 @@
+#pragma once
+// Whole-file storage in one data folder (the app's private folder on a phone).
+// Writes are crash-safe: the new bytes go to a temporary file beside the old one, are flushed to
+// the device and then renamed over it, so a file is always either the old one or the new one,
+// whether the process is killed or the device loses power in the middle of a save.
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+class Storage {
+public:
+    // How far a write goes before it reports success.
+    enum class Durability {
+        // Flush the new file's data before the rename and the folder after it: once write()
+        // returns true the new file survives a power loss.
+        Synced,
+        // Flush the new file's data before the rename only: old-or-new even on power loss (the
+        // newest save may be lost, never half of it).
+        Flushed,
+        // Rename only: old-or-new when the process is killed, not when the power fails.
+        RenameOnly,
+    };
+
+    explicit Storage(std::string folder, Durability durability = Durability::Flushed);
+
+    const std::string& folder() const { return folder_; }
+    // folder + "/" + name, without doubling the separator.
+    std::string pathOf(std::string_view name) const;
+
+    // The whole file, or nothing when it is missing or unreadable (a failure is logged once).
+    std::optional<std::string> read(std::string_view name) const;
+    // Replaces the file whole. False when the folder cannot be written; the old file is then kept.
+    // A failure is logged once per run of failures of the same file, not at every save.
+    bool write(std::string_view name, std::string_view bytes);
+    bool exists(std::string_view name) const;
+    // Removes the file; true when it is gone afterwards.
+    bool remove(std::string_view name);
+
+    // A name is a plain file name: no folder separators, no parent references, not empty.
+    static bool isValidName(std::string_view name);
+
+private:
+    std::string folder_;
+    Durability durability_;
+    // Failed writes of each file since its last success, so that a full or read-only folder
+    // produces one log line instead of one per save.
+    std::map<std::string, int, std::less<>> failedWrites_;
+
+    bool writeOrExplain(const std::string& path, std::string_view bytes, std::string& why) const;
+};
+
+}  // namespace eng

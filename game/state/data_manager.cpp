@@ -1,0 +1,54 @@
+#include "game/state/data_manager.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include "game/state/save_json.hpp"
+
+namespace game {
+
+bool DataManager::SaveJson() { return writeToFile(file, writeSaveJson(data)); }
+
+bool DataManager::LoadJson(std::string* why) {
+    if (!storage_ || !storage_->exists(file)) {
+        ReadFromFile(file);  // reports the missing file
+        if (why) *why = "the file does not exist";
+        return false;
+    }
+    auto text = storage_->read(file);
+    if (!text) {
+        if (why) *why = "the file cannot be read";
+        return false;
+    }
+    auto read = readSaveJson(*text);
+    if (!read.record) {
+        if (why) *why = read.error;
+        return false;
+    }
+    data = PlayerData2(*read.record);
+    return true;
+}
+
+bool DataManager::writeToFile(std::string_view fileName, std::string_view json) {
+    if (!storage_) {
+        spdlog::error("{}: no data folder to save in", fileName);
+        return false;
+    }
+    return storage_->write(fileName, json);
+}
+
+std::string DataManager::ReadFromFile(std::string_view fileName) {
+    if (storage_) {
+        if (auto text = storage_->read(fileName)) return std::move(*text);
+        if (storage_->exists(fileName)) return {};  // unreadable: the storage has said why
+    }
+    spdlog::warn("fileNotFound");
+    return {};
+}
+
+std::string DataManager::GetFilePath(std::string_view filename) const {
+    return storage_ ? storage_->pathOf(filename) : std::string(filename);
+}
+
+bool DataManager::IsFilePresent() const { return storage_ && storage_->exists(file); }
+
+}  // namespace game

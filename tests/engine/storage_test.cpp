@@ -1,0 +1,118 @@
+#include "engine/core/storage.hpp"
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "support/captured_log.hpp"
+
+namespace fs = std::filesystem;
+using eng::Storage;
+
+namespace {
+
+class StorageTest : public ::testing::Test {
+protected:
+    fs::path dir;
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("storage_test_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+};
+
+}  // namespace
+
+TEST(StoragePath, JoinsFolderAndNameWithOneSeparator) {
+    EXPECT_EQ(Storage("/data").pathOf("player.text"), "/data/player.text");
+    EXPECT_EQ(Storage("/data/").pathOf("player.text"), "/data/player.text");
+    EXPECT_EQ(Storage("").pathOf("player.text"), "player.text");
+}
+
+TEST(StoragePath, OnlyPlainFileNamesAreValid) {
+    for (const char* bad : {"", ".", "..", "../x", "a/b", "/etc/passwd", "x..y"}) EXPECT_FALSE(Storage::isValidName(bad)) << bad;
+    for (const char* good : {"player.text", "stats.Starhollow", ".hidden"}) EXPECT_TRUE(Storage::isValidName(good)) << good;
+}
+
+TEST_F(StorageTest, WritesReadsAndReplacesWholeFiles) {
+    Storage storage(dir.string());
+    EXPECT_FALSE(storage.exists("a"));
+    EXPECT_FALSE(storage.read("a"));
+    ASSERT_TRUE(storage.write("a", std::string("first\0bytes", 11)));
+    EXPECT_TRUE(storage.exists("a"));
+    EXPECT_EQ(storage.read("a"), std::string("first\0bytes", 11));
+    ASSERT_TRUE(storage.write("a", "2"));
+    EXPECT_EQ(storage.read("a"), "2");
+    ASSERT_TRUE(storage.write("a", ""));
+    EXPECT_EQ(storage.read("a"), "");
+    EXPECT_FALSE(fs::exists(dir / "a.tmp")) << "no temporary file is left behind";
+}
+
+TEST_F(StorageTest, RefusesNamesThatLeaveTheFolder) {
+    testsupport::CapturedLog log;
+    Storage storage((dir / "inner").string());
+    fs::create_directories(dir / "inner");
+    EXPECT_FALSE(storage.write("../escaped", "x"));
+    EXPECT_FALSE(fs::exists(dir / "escaped"));
+    EXPECT_FALSE(storage.read("../escaped"));
+    EXPECT_EQ(log.count("not a plain file name"), 2);
+}
+
+TEST_F(StorageTest, MissingFolderFailsWithOneLogLineNotOnePerSave) {
+    testsupport::CapturedLog log;
+    Storage storage((dir / "missing").string());
+    for (int i = 0; i < 50; ++i) EXPECT_FALSE(storage.write("player.text", "x"));
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("player.text.tmp")) << log.lines().front();
+    // Another file fails on its own line; recovery is told once.
+    EXPECT_FALSE(storage.write("stats.Starhollow", "x"));
+    EXPECT_EQ(log.lines().size(), 2u);
+    fs::create_directories(dir / "missing");
+    EXPECT_TRUE(storage.write("player.text", "x"));
+    EXPECT_EQ(log.count("saved again after 50 failed write(s)"), 1);
+}
+
+TEST_F(StorageTest, AFailedWriteKeepsTheOldFile) {
+    Storage storage(dir.string());
+    ASSERT_TRUE(storage.write("player.text", "old save"));
+    // A directory where the temporary file must go makes the write fail, even for root.
+    fs::create_directories(dir / "player.text.tmp" / "blocker");
+    testsupport::CapturedLog log;
+    EXPECT_FALSE(storage.write("player.text", "new save"));
+    EXPECT_EQ(storage.read("player.text"), "old save");
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST_F(StorageTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewFile) {
+    // Each save is one of several versions, every one of them large enough that a kill often lands
+    // inside the write; whatever the moment of the kill, the file must be one whole version.
+    auto version = [](int n) { return std::string(64 * 1024 + n, static_cast<char>('a' + n % 26)); };
+    Storage storage(dir.string(), Storage::Durability::RenameOnly);
+    ASSERT_TRUE(storage.write("save", version(0)));
+    std::mt19937 rng(7);
+    for (int round = 0; round < 30; ++round) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Storage writer(dir.string(), Storage::Durability::RenameOnly);
+            for (int n = 1;; n = n % 25 + 1) writer.write("save", version(n));
+        }
+        ::usleep(200 + rng() % 3000);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        auto bytes = storage.read("save");
+        ASSERT_TRUE(bytes);
+        ASSERT_GE(bytes->size(), 64u * 1024);
+        const int n = static_cast<int>(bytes->size() - 64 * 1024);
+        ASSERT_EQ(*bytes, version(n)) << "round " << round << ": a broken file of " << bytes->size() << " bytes";
+    }
+}
