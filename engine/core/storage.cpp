@@ -8,7 +8,7 @@
 #include <cstring>
 #include <utility>
 
-#include <spdlog/spdlog.h>
+#include "engine/core/log.hpp"
 
 namespace eng {
 namespace {
@@ -71,13 +71,13 @@ bool Storage::exists(std::string_view name) const {
 
 std::optional<std::string> Storage::read(std::string_view name) const {
     if (!isValidName(name)) {
-        spdlog::error("storage: refused to read \"{}\": not a plain file name", name);
+        log::error("storage: refused to read \"" + std::string(name) + "\": not a plain file name");
         return std::nullopt;
     }
     const std::string path = pathOf(name);
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.fd < 0) {
-        if (errno != ENOENT) spdlog::error("storage: cannot open {} for reading: {}", path, errnoText());
+        if (errno != ENOENT) log::error("storage: cannot open " + path + " for reading: " + errnoText());
         return std::nullopt;
     }
     std::string bytes;
@@ -86,7 +86,7 @@ std::optional<std::string> Storage::read(std::string_view name) const {
         ssize_t n = ::read(file.fd, chunk, sizeof chunk);
         if (n < 0) {
             if (errno == EINTR) continue;
-            spdlog::error("storage: cannot read {}: {}", path, errnoText());
+            log::error("storage: cannot read " + path + ": " + errnoText());
             return std::nullopt;
         }
         if (n == 0) break;
@@ -130,7 +130,7 @@ bool Storage::writeOrExplain(const std::string& path, std::string_view bytes, st
 
 bool Storage::write(std::string_view name, std::string_view bytes) {
     if (!isValidName(name)) {
-        spdlog::error("storage: refused to write \"{}\": not a plain file name", name);
+        log::error("storage: refused to write \"" + std::string(name) + "\": not a plain file name");
         return false;
     }
     std::string why;
@@ -138,13 +138,13 @@ bool Storage::write(std::string_view name, std::string_view bytes) {
     auto failed = failedWrites_.find(name);
     if (ok) {
         if (failed != failedWrites_.end()) {
-            spdlog::info("storage: {} saved again after {} failed write(s)", pathOf(name), failed->second);
+            log::info("storage: " + pathOf(name) + " saved again after " + std::to_string(failed->second) + " failed write(s)");
             failedWrites_.erase(failed);
         }
         return true;
     }
     if (failed == failedWrites_.end()) {
-        spdlog::error("storage: {}; the previous file is kept (further failures of this file are counted, not logged, until it saves again)", why);
+        log::error("storage: " + why + "; the previous file is kept (further failures of this file are counted, not logged, until it saves again)");
         failedWrites_.emplace(std::string(name), 1);
     } else {
         ++failed->second;

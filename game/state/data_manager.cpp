@@ -1,6 +1,6 @@
 #include "game/state/data_manager.hpp"
 
-#include <spdlog/spdlog.h>
+#include "engine/core/log.hpp"
 
 #include "game/state/save_json.hpp"
 
@@ -30,7 +30,7 @@ bool DataManager::LoadJson(std::string* why) {
 
 bool DataManager::writeToFile(std::string_view fileName, std::string_view json) {
     if (!storage_) {
-        spdlog::error("{}: no data folder to save in", fileName);
+        eng::log::error(std::string(fileName) + ": no data folder to save in");
         return false;
     }
     return storage_->write(fileName, json);
@@ -41,7 +41,7 @@ std::string DataManager::ReadFromFile(std::string_view fileName) {
         if (auto text = storage_->read(fileName)) return std::move(*text);
         if (storage_->exists(fileName)) return {};  // unreadable: the storage has said why
     }
-    spdlog::warn("fileNotFound");
+    eng::log::warn("fileNotFound");
     return {};
 }
 

@@ -1,6 +1,6 @@
 #include "game/state/save_system.hpp"
 
-#include <spdlog/spdlog.h>
+#include "engine/core/log.hpp"
 
 #include "game/state/save_legacy.hpp"
 
@@ -12,7 +12,7 @@ bool SavePlayer(const PlayerData& record, eng::Storage& storage) {
 
 std::optional<PlayerData> loadPlayer(const eng::Storage& storage, std::string* why) {
     if (!storage.exists(kFileName)) {
-        spdlog::error("save file not found in" + storage.pathOf(kFileName));
+        eng::log::error("save file not found in" + storage.pathOf(kFileName));
         if (why) *why = "the file does not exist";
         return std::nullopt;
     }

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/captured_log.hpp"
+#include "support/log_capture.hpp"
 
 namespace fs = std::filesystem;
 using eng::Storage;
@@ -57,27 +57,29 @@ TEST_F(StorageTest, WritesReadsAndReplacesWholeFiles) {
 }
 
 TEST_F(StorageTest, RefusesNamesThatLeaveTheFolder) {
-    testsupport::CapturedLog log;
+    testing_support::LogCapture log;
     Storage storage((dir / "inner").string());
     fs::create_directories(dir / "inner");
     EXPECT_FALSE(storage.write("../escaped", "x"));
     EXPECT_FALSE(fs::exists(dir / "escaped"));
     EXPECT_FALSE(storage.read("../escaped"));
-    EXPECT_EQ(log.count("not a plain file name"), 2);
+    EXPECT_EQ(log.lines().size(), 2u);
+    EXPECT_TRUE(log.containsSubstring("not a plain file name"));
 }
 
 TEST_F(StorageTest, MissingFolderFailsWithOneLogLineNotOnePerSave) {
-    testsupport::CapturedLog log;
+    testing_support::LogCapture log;
     Storage storage((dir / "missing").string());
     for (int i = 0; i < 50; ++i) EXPECT_FALSE(storage.write("player.text", "x"));
     EXPECT_EQ(log.lines().size(), 1u);
-    EXPECT_TRUE(log.contains("player.text.tmp")) << log.lines().front();
+    EXPECT_TRUE(log.containsSubstring("player.text.tmp")) << log.lines().front();
     // Another file fails on its own line; recovery is told once.
     EXPECT_FALSE(storage.write("stats.Starhollow", "x"));
     EXPECT_EQ(log.lines().size(), 2u);
     fs::create_directories(dir / "missing");
     EXPECT_TRUE(storage.write("player.text", "x"));
-    EXPECT_EQ(log.count("saved again after 50 failed write(s)"), 1);
+    EXPECT_TRUE(log.containsSubstring("saved again after 50 failed write(s)"));
+    EXPECT_EQ(log.lines().size(), 3u);
 }
 
 TEST_F(StorageTest, AFailedWriteKeepsTheOldFile) {
@@ -85,7 +87,7 @@ TEST_F(StorageTest, AFailedWriteKeepsTheOldFile) {
     ASSERT_TRUE(storage.write("player.text", "old save"));
     // A directory where the temporary file must go makes the write fail, even for root.
     fs::create_directories(dir / "player.text.tmp" / "blocker");
-    testsupport::CapturedLog log;
+    testing_support::LogCapture log;
     EXPECT_FALSE(storage.write("player.text", "new save"));
     EXPECT_EQ(storage.read("player.text"), "old save");
     EXPECT_EQ(log.lines().size(), 1u);
