@@ -6,7 +6,10 @@
 
 namespace game {
 
-bool DataManager::SaveJson() { return writeToFile(file, writeSaveJson(data)); }
+bool DataManager::SaveJson() {
+    data.SaveData();
+    return writeToFile(file, writeSaveJson(data));
+}
 
 bool DataManager::LoadJson(std::string* why) {
     if (!storage_ || !storage_->exists(file)) {

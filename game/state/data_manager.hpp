@@ -1,15 +1,17 @@
 #pragma once
-// The JSON save file "player.text" and the record it was last read into or written from.
+// The JSON save file "player.text" and the record it was last read into or written from. A
+// component beside GameStats on the first scene's object; the storage is the app's data folder.
 
 #include <string>
 #include <string_view>
 
+#include "engine/core/component.hpp"
 #include "engine/core/storage.hpp"
 #include "game/state/player_data.hpp"
 
 namespace game {
 
-class DataManager {
+class DataManager : public eng::Component {
 public:
     // The record last read or written; every save reuses it, so fields that the game does not
     // pair with a state field keep what the file held.
@@ -21,7 +23,8 @@ public:
     void setStorage(eng::Storage* storage) { storage_ = storage; }
     eng::Storage* storage() const { return storage_; }
 
-    // Writes data as JSON over the file; false when it could not be written.
+    // Updates data from GameStats::stats and writes it as JSON over the file; false when it
+    // could not be written.
     bool SaveJson();
     // Reads the file into a new record that replaces data. A file that is not a valid save
     // leaves data as it was and gives false with the reason in *why.

@@ -7,14 +7,20 @@
 
 namespace game {
 
+class GameStats;
+
 struct PlayerData2 : SaveRecord {
     PlayerData2() = default;
     explicit PlayerData2(const SaveRecord& r) : SaveRecord(r) {}
+    // Copies every paired field from GameStats::stats into this record.
+    void SaveData();
 };
 
 struct PlayerData : SaveRecord {
     PlayerData() = default;
     explicit PlayerData(const SaveRecord& r) : SaveRecord(r) {}
+    // A new legacy record with the paired fields of gamestats.
+    explicit PlayerData(const GameStats& gamestats);
 };
 
 }  // namespace game

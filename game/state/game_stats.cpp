@@ -1,0 +1,168 @@
+#include "game/state/game_stats.hpp"
+
+#include <algorithm>
+
+#include "engine/core/log.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/world.hpp"
+#include "game/state/save_system.hpp"
+#include "game/state/stats_record_copy.hpp"
+
+namespace game {
+namespace {
+
+// The top tier of each weapon family; carrying them earns achievements 10 and 11.
+bool isTopTier(const Power* p) {
+    if (!p) return false;
+    const int id = p->id;
+    return id == 4 || id == 14 || id == 24 || id == 34 || id == 54;
+}
+
+}  // namespace
+
+void GameStats::onCreate() {
+    if (!myDataManager) myDataManager = gameObject().get<DataManager>();
+    if (!stats) {
+        stats = this;
+        world().keepAcrossScenes(gameObject());
+    } else if (stats.get() != this) {
+        world().destroy(gameObject());
+    }
+    LoadPlayer();
+}
+
+void GameStats::onStart() {
+    refreshPowerMirrors();
+    Rune1 = static_cast<Rune>(Rune1ID);
+    Rune2 = static_cast<Rune>(Rune2ID);
+}
+
+void GameStats::update() {
+    if (LevelIndicator >= 3 && LevelIndicator <= 7) LevelReached = std::max(LevelReached, LevelIndicator - 2);
+    refreshPowerMirrors();
+    if (coins >= 1000) AchivementConditions[6] = true;
+    const bool light = isTopTier(powerLight), dark = isTopTier(powerDark);
+    if (light || dark) AchivementConditions[9] = true;
+    if (light && dark) AchivementConditions[10] = true;
+}
+
+void GameStats::refreshPowerMirrors() {
+    if (powerLight) {
+        lightPowerName = powerLight->name;
+        lightPowerSprite = powerLight->iconLight;
+        lightpowerID = powerLight->id;
+        lightMana = powerLight->mana;
+    }
+    if (powerDark) {
+        darkPowerName = powerDark->name;
+        darkPowerSprite = powerDark->iconDark;
+        DarkpowerID = powerDark->id;
+        darkMana = powerDark->mana;
+    }
+}
+
+void GameStats::CheckLevelIndicator() {
+    if (LevelCount == 4) {
+        LevelCount = 1;
+        ++LevelIndicator;
+    }
+}
+
+std::string GameStats::CheckLevel() {
+    static constexpr const char* names[] = {"Level 1 (Library)",      "Level 2 (dungeon)",
+                                            "Level 3 (Frozen Room)",  "Level 4 (Inner Jungle)",
+                                            "Level 5 (SteampunkPortalRoom)", "Level 6 (FinalBattle)"};
+    if (LevelIndicator >= 1 && LevelIndicator <= 6) LevelName = names[LevelIndicator - 1];
+    return LevelName;
+}
+
+void GameStats::SaveLevelBackUp() {
+    RunInProgress = true;
+    SavedLevelIndicator = LevelIndicator;
+    SavedLevelCount = LevelCount;
+    SaveStats();
+}
+
+void GameStats::CheckSavedPowers() {
+    for (const Power* p : UnlockedPowers) {
+        if (!p) continue;
+        if (p->id == savedDarkPowerID) powerDark = p;
+        if (p->id == savedLightPowerID) powerLight = p;
+    }
+}
+
+void GameStats::HealToFull() {
+    SaveCurrentHearts = numOfHearts;
+    SaveStats();
+}
+
+void GameStats::CheckAchievements() {
+    if (LevelReached < 2) return;
+    AchivementConditions[1] = true;
+    if (LevelReached < 3) return;
+    AchivementConditions[2] = true;
+    if (LevelReached < 4) return;
+    AchivementConditions[3] = true;
+    if (LevelReached < 5) return;
+    AchivementConditions[4] = true;
+}
+
+eng::Storage* GameStats::storage() const { return myDataManager ? myDataManager->storage() : nullptr; }
+
+void GameStats::SaveStats() {
+    // Each file is attempted even when the other fails: either one alone restores the progress.
+    if (eng::Storage* s = storage()) SaveSystem::SavePlayer(PlayerData(*this), *s);
+    if (myDataManager) myDataManager->SaveJson();
+    else eng::log::error("GameStats: no DataManager, the progress is not saved");
+}
+
+void GameStats::LoadPlayer() {
+    if (!myDataManager) {
+        eng::log::error("GameStats: no DataManager, the initial values are kept");
+        return;
+    }
+    DataManager& dm = *myDataManager;
+    if (dm.IsFilePresent()) {
+        std::string why;
+        if (dm.LoadJson(&why)) {
+            copyRecordToStats(dm.data, *this);
+            eng::log::info("loaded from Json");
+            debugLoad = "Loaded from Json";
+            return;
+        }
+        // The legacy file is written by the same saves, so it holds the same progress.
+        eng::log::error(dm.GetFilePath(dm.file) + " cannot be loaded (" + why + "); loading " +
+                        dm.GetFilePath(SaveSystem::kFileName) + " instead");
+    }
+    eng::log::info("loaded binary");
+    debugLoad = "Loaded from binary";
+    eng::Storage* s = storage();
+    if (!s) {
+        eng::log::error("save file not found in" + dm.GetFilePath(SaveSystem::kFileName));
+        return;
+    }
+    std::string why;
+    if (auto record = SaveSystem::loadPlayer(*s, &why)) {
+        copyRecordToStats(*record, *this);
+    } else if (s->exists(SaveSystem::kFileName)) {
+        eng::log::error(s->pathOf(SaveSystem::kFileName) + " cannot be loaded (" + why + "); the initial values are kept");
+    }
+}
+
+void GameStats::ResetStats() {
+    LevelIndicator = 1;
+    LevelCount = 1;
+    numOfHearts = 6;
+    coins = 0;
+    powerLight = originalLightPower;
+    powerDark = originalDarkPower;
+    SavedLevelPercentage = 0;
+    SaveCurrentHearts = 3;
+    if (originalDarkPower) savedDarkPowerID = originalDarkPower->id;
+    if (originalLightPower) savedLightPowerID = originalLightPower->id;
+    totalLightMana = 30;
+    totalDarkMana = 30;
+    SaveStats();
+}
+
+}  // namespace game
