@@ -1,0 +1,165 @@
+#pragma once
+// The player's character: one per level scene, tagged "Player" and named "Character".
+// The class is one component, implemented by concern:
+//   character.cpp          start-up, frame step, rise and sink, rifts, contact dispatch
+//   character_health.cpp   hearts, damage, shields, poison, revival and death
+//   character_casting.cpp  the four cast entry points and the hold-power stops
+//   character_powers.cpp   what each power id fires (UsedPower)
+// Field names are the game's own and are read by many other components.
+
+#include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/templates.hpp"
+
+#include <string>
+#include <vector>
+
+namespace eng {
+class Rigidbody2D;
+class SpriteRenderer;
+class Animator;
+class LineRenderer;
+class AudioSource;
+class Text;
+class Button;
+}  // namespace eng
+
+namespace game {
+
+class ManaHandle;
+class RipplePostProcessor;
+class UIManager;
+class ObjectPooler;
+class Proyectile;
+
+class character : public eng::Component {
+public:
+    // --- movement and worlds ---
+    eng::Ref<eng::Rigidbody2D> rb;
+    eng::Ref<eng::SpriteRenderer> mySpriteRenderer;
+    float upspeed = 1400.0f;  // rise force per second; its sign flips at each rift entry
+    float speed = 2.0f;
+    eng::Ref<eng::Animator> animator;
+    bool top = false;          // in the mirrored world
+    bool ForceFloat = false;
+    bool RiftColition = false;
+    eng::Ref<ManaHandle> mana;
+    float maxspeed = 10.0f;
+    float acceleration = 2.0f;
+    bool hit = false;
+
+    // --- counters ---
+    float coins = 0;
+    eng::Ref<eng::Text> CoinCounter;
+    float crystal = 0;
+    eng::Ref<eng::Text> CrystalCounter;
+
+    // --- hearts ---
+    int Health = 3;
+    int NumOfHearts = 3;
+    std::vector<eng::Ref<eng::Object>> hearts;
+
+    bool hasPassedThroughRift = false;
+    bool isUsingPower = false;
+    bool silenced = false;
+    bool shielded = false;
+    bool DarkSilecend = false;
+    bool LightSilenced = false;
+    bool ShieldHealthAbsorb = false;
+
+    const eng::Template* DamageEffect = nullptr;
+    const eng::Template* BlockEffect = nullptr;
+    const eng::Template* riftEffect = nullptr;
+    const eng::Template* HealEffect = nullptr;
+    eng::Ref<RipplePostProcessor> CamRipple;
+    eng::Ref<eng::Object> DeathScreen;
+    bool endlevel = false;
+
+    // --- laser beams ---
+    eng::Ref<eng::LineRenderer> LaserLight;
+    eng::Ref<eng::LineRenderer> LaserDark;
+    bool isUsinglaserLight = false;
+    eng::Ref<eng::Object> StartLaserPos;
+    eng::Ref<eng::Object> StartVFXLight, EndVFXLight, StartVFXDark, EndVFXDark;
+    bool HoldPower = false;
+    int LaserlayerMask = 0x8000;
+
+    eng::Ref<eng::Object> FenixFeatherAnim;
+    bool RuneShielded = false;
+    eng::Ref<eng::Object> RuneShield;
+    eng::Ref<eng::Object> ButtonDark, ButtonLight;
+    bool invulnerableRiftActive = false;
+    bool InvulnerableHitActive = false;
+
+    // --- poison ---
+    bool isPoisoned = false;
+    float poisonTime = 0;
+    eng::Ref<eng::Object> isPoisonedEffect;
+    const eng::Template* PoisonDamageeffect = nullptr;
+    eng::Color PosionDamageColor{0.55f, 1.0f, 0.35f, 1.0f};
+
+    // --- kick ---
+    eng::Ref<eng::Object> kickObject;
+    float KickObjectTime = 1.0f;
+    float maxKickObjectTime = 1.0f;
+
+    eng::Ref<ObjectPooler> myObjectPooler;
+    std::string radishMissleTag = "RadishMissle";
+    std::string carrotMissleTag = "CarrotMissle";
+    std::string kickReflectTag = "KickReflect";
+    float LaserTimeCall = 0;
+    eng::Ref<UIManager> MyUIManager;
+    eng::Ref<eng::AudioSource> shieldBreakAudio;
+    eng::Ref<eng::AudioSource> LaserSFX;
+    bool LaserSFXPlaying = false;
+    bool IsInmortal = false;
+
+    // --- rise and sink, bound to the full-screen hold control ---
+    void Float();
+    void Fall();
+    void SetSavedStats();
+
+    // --- health ---
+    void LoseHealth(int damage, float colorR, float colorG, float colorB, float colorA, bool hit, float minSize,
+                    float maxSize);
+
+    // --- casting ---
+    void LightPower();
+    void DarkPower();
+    void LightPowerHold();
+    void DarkPowerHold();
+    void LightPowerHoldStop();
+    void DarkPowerHoldStop();
+    void ResetUsingPower();
+    void UsedPower(int id, float damage);
+
+    // --- sequences other components start ---
+    void StartInvulnerablePower();
+
+    void onStart() override;
+    void update() override;
+    void onTriggerEnter(eng::Collider& other) override;
+    void onTriggerExit(eng::Collider& other) override;
+
+private:
+    // character.cpp
+    void enterRift();
+    void exitRift();
+    void grantAlternateWorldsItems();
+    // character_health.cpp
+    void updateHearts();
+    void checkDeath();
+    void updatePoison();
+    void hitByEnemy(eng::Object& other);
+    void poisonCostsAHeart();
+    eng::Sequence GetInvulnerable();
+    eng::Sequence Flashing();
+    eng::Sequence GetInvulnerableRift();
+    eng::Sequence GetInvulnerableEndLevel();
+    eng::Sequence GetInvulnerablePower();
+    eng::Sequence Death();
+    bool deathHandled_ = false;  // the death sequence runs once per death
+};
+
+}  // namespace game
