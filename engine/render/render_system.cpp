@@ -33,13 +33,16 @@ RenderContext RenderSystem::context() const {
 void RenderSystem::render(World&) {
     backend_.clear(camera_ ? camera_->background : Color::black());
     RenderContext ctx = context();
-    // Stable sort of a reused buffer: no allocation once it has grown.
-    sorted_.assign(drawables_.begin(), drawables_.end());
-    std::stable_sort(sorted_.begin(), sorted_.end(), [](const Drawable* a, const Drawable* b) {
-        if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
-        return a->sortingOrder < b->sortingOrder;
+    // A reused buffer and an unstable sort on a key that keeps registration order: no allocation per frame.
+    sorted_.clear();
+    for (size_t i = 0; i < drawables_.size(); ++i)
+        sorted_.push_back({drawables_[i]->sortingLayer, drawables_[i]->sortingOrder, i, drawables_[i]});
+    std::sort(sorted_.begin(), sorted_.end(), [](const SortKey& a, const SortKey& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.index < b.index;
     });
-    for (Drawable* d : sorted_) d->draw(ctx);
+    for (const SortKey& k : sorted_) k.drawable->draw(ctx);
     for (Drawable* d : postEffects_) d->draw(ctx);
 }
 

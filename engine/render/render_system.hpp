@@ -32,7 +32,13 @@ private:
     RenderBackend& backend_;
     Camera* camera_ = nullptr;
     std::vector<Drawable*> drawables_;
-    std::vector<Drawable*> sorted_;
+    // Drawing order: (layer, order, registration index). std::stable_sort would allocate every frame.
+    struct SortKey {
+        int layer, order;
+        size_t index;
+        Drawable* drawable;
+    };
+    std::vector<SortKey> sorted_;
     std::vector<Drawable*> postEffects_;
 };
 
