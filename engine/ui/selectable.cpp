@@ -1,0 +1,42 @@
+#include "engine/ui/selectable.hpp"
+
+#include "engine/core/object.hpp"
+#include "engine/ui/canvas_group.hpp"
+
+namespace eng {
+
+Selectable::Selectable(const Selectable& other)
+    : Component(other),
+      PointerHandler(other),
+      TintSource(other),
+      interactable(other.interactable),
+      normalColor(other.normalColor),
+      pressedColor(other.pressedColor),
+      disabledColor(other.disabledColor) {}
+
+bool Selectable::isInteractable() const {
+    if (!interactable || !isActiveAndEnabled()) return false;
+    for (const Object* o = &gameObject(); o; o = o->parent()) {
+        const CanvasGroup* g = o->get<CanvasGroup>();
+        if (g && g->enabled() && !g->interactable) return false;
+    }
+    return true;
+}
+
+Color Selectable::currentTint() const {
+    if (!isInteractable()) return disabledColor;
+    return isPressed() ? pressedColor : normalColor;
+}
+
+void Selectable::onCreate() {
+    if (!targetGraphic) targetGraphic = gameObject().get<Graphic>();
+    if (targetGraphic) targetGraphic->setTintSource(this, this);
+}
+
+void Selectable::setTargetGraphic(Graphic* g) {
+    if (targetGraphic) targetGraphic->setTintSource(nullptr, nullptr);
+    targetGraphic = g;
+    if (g) g->setTintSource(this, this);
+}
+
+}  // namespace eng

@@ -1,0 +1,45 @@
+#pragma once
+// What every control shares: the interactable flag, the tint of its picture by state, and the count of
+// fingers pressing it. A control is interactable when its own flag is set, it is active and enabled, and
+// no canvas group above it says otherwise; a control that is not takes no fingers and draws disabled.
+
+#include "engine/core/component.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/pointer_handler.hpp"
+
+namespace eng {
+
+class Selectable : public Component, public PointerHandler, public TintSource {
+public:
+    bool interactable = true;
+    Color normalColor = Color::white();
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    // The picture tinted by state; empty: the first graphic on this object, found at creation.
+    Ref<Graphic> targetGraphic;
+
+    Selectable() = default;
+    // A copy tints its own picture: the link is found again on the copy's object.
+    Selectable(const Selectable& other);
+
+    bool isInteractable() const;
+    bool isPressed() const { return presses_ > 0; }
+    Color currentTint() const override;
+
+    bool acceptsPointer() const override { return isInteractable(); }
+    void onPointerDown(const PointerEvent&) override { ++presses_; }
+    void onPointerUp(const PointerEvent&) override {
+        if (presses_ > 0) --presses_;
+    }
+
+    void onCreate() override;
+    void onDisable() override { presses_ = 0; }
+
+    // Points the tint at another picture (or none).
+    void setTargetGraphic(Graphic* g);
+
+private:
+    int presses_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,67 @@
+#pragma once
+// Routes this frame's pointers to the UI. Each finger goes to the topmost control under it (hit order is
+// the reverse of drawing order: later siblings above earlier ones, canvases by sorting layer and order);
+// that control gets the finger's moves and its release even after the finger slides off, and a click when
+// the finger is lifted over it again. Fingers are independent, so two controls can be held at once.
+//
+// What stops a finger: an active, enabled graphic that is a raycast target, whose canvas groups all block
+// and have not faded to nothing. The control that receives it is the first object from that graphic up to
+// its canvas with an enabled PointerHandler; a control that is not interactable takes the finger and does
+// nothing with it (a greyed-out button never lets a tap through to what is behind it).
+
+#include "engine/core/world.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+#include <vector>
+
+namespace eng {
+
+class Canvas;
+class Graphic;
+class PointerHandler;
+
+class UISystem : public System {
+public:
+    void input(World& world) override;
+    void sceneUnloaded(World&) override { captures_.clear(); }
+
+    void addCanvas(Canvas& c);
+    void removeCanvas(Canvas& c);
+
+    // The topmost graphic that stops a finger at this point (canvas pixels, y down), as laid out now.
+    Graphic* raycast(World& world, Vec2 position);
+    // Whether a finger is held by some control.
+    bool isHeld(int64_t pointer) const;
+    // The mapping used for world-space canvases: the render system's camera, or a default one.
+    static ScreenMapping mappingOf(const World& world);
+
+private:
+    struct Hit {
+        Graphic* graphic;
+        Rect rect;
+    };
+    struct Capture {
+        int64_t pointer;
+        Ref<Component> component;
+        PointerHandler* handler;
+        Ref<Object> control;
+    };
+
+    void rebuildHits(World& world);
+    Graphic* topmost(Vec2 position) const;
+    // The object whose handlers take a finger that landed on g (nullptr if none).
+    Object* controlFor(Graphic* g) const;
+    void press(const PointerEvent& e);
+    void drag(const PointerEvent& e);
+    void release(World& world, const PointerEvent& e, bool mayClick = true);
+
+    std::vector<Canvas*> canvases_;
+    std::vector<Canvas*> sorted_;
+    std::vector<Hit> hits_;
+    std::vector<Capture> captures_;
+    std::vector<Capture> releasing_;
+    // Handlers may change the tree (or load a scene): the hit list is rebuilt before the next event.
+    bool hitsStale_ = true;
+};
+
+}  // namespace eng
