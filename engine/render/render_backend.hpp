@@ -24,6 +24,7 @@ struct TextStyle {
     std::string font = "DejaVuSans";  // file stem under assets/fonts
     int size = 32;                    // pixels at the 1080p reference
     Color color = Color::white();
+    int wrapWidth = 0;                // pixels; 0 breaks lines only at '\n'
 };
 
 class RenderBackend {

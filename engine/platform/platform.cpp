@@ -1,0 +1,171 @@
+#include "engine/platform/platform.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/platform/data_folder.hpp"
+#include "engine/render/null_render_backend.hpp"
+#include "engine/render/sdl_render_backend.hpp"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+namespace eng {
+
+namespace {
+
+std::string sdlError() { return SDL_GetError(); }
+
+std::string defaultAssetDir() {
+    const char* fromEnvironment = std::getenv("STARHOLLOW_ASSET_DIR");
+    return fromEnvironment && *fromEnvironment ? fromEnvironment : "assets";
+}
+
+void setHints(bool headless) {
+    // A touch is a touch and a click a click: neither is also reported as the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    // The game keeps running in the background (its timers count on it); it must not sit in the OS.
+    SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+}
+
+}  // namespace
+
+Platform::Platform(const PlatformOptions& options)
+    : assetDir_(options.assetDir.empty() ? defaultAssetDir() : options.assetDir),
+      dataDir_(prepareDataFolder(options.dataDir)) {
+    setHints(options.headless);
+    eventsReady_ = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
+    if (!eventsReady_) log::warn("No event queue (" + sdlError() + "): no input is read");
+
+    bool drawOffscreen = options.headless && options.wantFramesDrawn;
+    if (!options.headless && !openWindow(options)) drawOffscreen = options.wantFramesDrawn;
+    if (drawOffscreen) openSoftwareCanvas();
+    if (renderer_) {
+        sdl_ = std::make_unique<SdlRenderBackend>(renderer_, assetDir_);
+    } else {
+        null_ = std::make_unique<NullRenderBackend>();
+    }
+    if (eventsReady_) SDL_AddEventWatch(&Platform::watchAppEvents, this);
+}
+
+bool Platform::openWindow(const PlatformOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log::warn("No video device (" + sdlError() + "): running headless");
+        return false;
+    }
+    videoReady_ = true;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.windowWidth, options.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        log::warn("No window (" + sdlError() + "): running headless");
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) {
+        log::warn("No renderer (" + sdlError() + "): running headless");
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        return false;
+    }
+    // Once, here: from now on SDL letterboxes the canvas and maps pointer positions onto it.
+    SDL_RenderSetLogicalSize(renderer_, SdlRenderBackend::kCanvasWidth, SdlRenderBackend::kCanvasHeight);
+    return true;
+}
+
+void Platform::openSoftwareCanvas() {
+    canvas_ = SDL_CreateRGBSurfaceWithFormat(0, SdlRenderBackend::kCanvasWidth, SdlRenderBackend::kCanvasHeight, 32,
+                                             SDL_PIXELFORMAT_RGBA32);
+    renderer_ = canvas_ ? SDL_CreateSoftwareRenderer(canvas_) : nullptr;
+    if (!renderer_) {
+        log::warn("No software renderer (" + sdlError() + "): frames are not drawn");
+        if (canvas_) SDL_FreeSurface(canvas_);
+        canvas_ = nullptr;
+    }
+}
+
+Platform::~Platform() {
+    if (eventsReady_) SDL_DelEventWatch(&Platform::watchAppEvents, this);
+    sdl_.reset();  // its textures belong to the renderer
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (canvas_) SDL_FreeSurface(canvas_);
+    if (videoReady_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (eventsReady_) SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+bool Platform::drawsFrames() const { return sdl_ != nullptr; }
+
+RenderBackend& Platform::renderBackend() {
+    if (sdl_) return *sdl_;
+    return *null_;
+}
+
+int Platform::watchAppEvents(void* self, SDL_Event* event) {
+    AppLifecycle& lifecycle = static_cast<Platform*>(self)->lifecycle_;
+    switch (event->type) {
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND: lifecycle.notify(AppEvent::Paused); break;
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_DIDENTERFOREGROUND: lifecycle.notify(AppEvent::Resumed); break;
+        case SDL_WINDOWEVENT:
+            switch (event->window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED: lifecycle.notify(AppEvent::Paused); break;
+                case SDL_WINDOWEVENT_RESTORED: lifecycle.notify(AppEvent::Resumed); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: lifecycle.notify(AppEvent::FocusLost); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: lifecycle.notify(AppEvent::FocusGained); break;
+                default: break;
+            }
+            break;
+        default: break;
+    }
+    return 1;
+}
+
+bool Platform::pollEvents(Input& input) {
+    if (!eventsReady_) return !quit_;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: quit_ = true; break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
+                    quit_ = true;
+                else
+                    pointers_.translate(e, input);
+                break;
+            case SDL_WINDOWEVENT:
+                // Once we lose the focus the OS no longer tells us about lifted fingers and keys.
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    pointers_.releaseAll(input);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND: pointers_.releaseAll(input); break;
+            case SDL_RENDER_DEVICE_RESET:
+                if (sdl_) sdl_->deviceReset();
+                break;
+            default: pointers_.translate(e, input); break;
+        }
+    }
+    return !quit_;
+}
+
+void Platform::present() {
+    if (sdl_) sdl_->finishFrame(window_ != nullptr);
+}
+
+bool Platform::saveScreenshot(const std::string& path) {
+    if (!sdl_) {
+        log::warn("Screenshot " + path + " not written: no frames are drawn in this run");
+        return false;
+    }
+    return sdl_->saveScreenshot(path);
+}
+
+}  // namespace eng

@@ -1,0 +1,53 @@
+#include "engine/render/sprite_renderer.hpp"
+
+#include "engine/core/object.hpp"
+#include "engine/render/render_system.hpp"
+
+#include <algorithm>
+
+namespace eng {
+
+void SpriteRenderer::onEnable() {
+    if (auto* rs = renderSystemOf(*this)) rs->add(*this);
+}
+
+void SpriteRenderer::onDisable() {
+    if (auto* rs = renderSystemOf(*this)) rs->remove(*this);
+}
+
+void SpriteRenderer::draw(RenderContext& ctx) {
+    if (sprite.empty() || color.a <= 0.0f) return;
+
+    // The sprite's own axes in the world, scale and rotation of the whole hierarchy included, seen
+    // from the camera down the z axis. A turn about z turns them in the plane; a half turn about x
+    // reverses the up axis only, which is the vertical mirror the mirrored world is drawn with.
+    const Object& o = gameObject();
+    const Vec3 origin = o.transformPoint({0, 0, 0});
+    const Vec2 axisX = (o.transformPoint({1, 0, 0}) - origin).xy();
+    const Vec2 axisY = (o.transformPoint({0, 1, 0}) - origin).xy();
+
+    const float left = -pivot.x * size.x, right = (1.0f - pivot.x) * size.x;
+    const float bottom = -pivot.y * size.y, top = (1.0f - pivot.y) * size.y;
+    auto corner = [&](float x, float y) {
+        const Vec2 w = origin.xy() + axisX * x + axisY * y;
+        return ctx.worldToScreen({w.x, w.y, 0});
+    };
+    const Vec2 corners[4] = {corner(left, top), corner(right, top), corner(right, bottom), corner(left, bottom)};
+
+    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (const Vec2& c : corners) {
+        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+    }
+    if (maxX < 0 || maxY < 0 || minX > ctx.canvasSize.x || minY > ctx.canvasSize.y) return;
+
+    const float widthPx = axisX.length() * std::abs(size.x) * ctx.pixelsPerUnit;
+    const float heightPx = axisY.length() * std::abs(size.y) * ctx.pixelsPerUnit;
+    if (widthPx < 0.5f || heightPx < 0.5f) return;  // edge-on or scaled to nothing
+
+    const TextureId tex = ctx.backend.texture(sprite, static_cast<int>(widthPx + 0.5f), static_cast<int>(heightPx + 0.5f));
+    const Rect uv{flipX ? 1.0f : 0.0f, flipY ? 1.0f : 0.0f, flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};
+    ctx.backend.drawQuad(tex, corners, color, uv);
+}
+
+}  // namespace eng

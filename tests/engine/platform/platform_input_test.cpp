@@ -1,0 +1,209 @@
+// What the player's fingers, mouse and keys become: pointer events in canvas pixels, through a real
+// window (the dummy video driver) whose size letterboxes the canvas.
+
+#include "engine/platform/platform.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+using namespace eng;
+
+namespace {
+
+using Type = PointerEvent::Type;
+
+struct WindowedPlatform {
+    Platform platform;
+    Input input;
+    explicit WindowedPlatform(int w = 1280, int h = 720)
+        : platform(PlatformOptions{.headless = false, .windowWidth = w, .windowHeight = h}) {}
+
+    void push(SDL_Event e) { SDL_PushEvent(&e); }
+    std::vector<PointerEvent> poll() {
+        platform.pollEvents(input);
+        input.beginFrame();
+        return input.events();
+    }
+    Uint32 windowId() const { return SDL_GetWindowID(platform.window()); }
+
+    SDL_Event mouse(Uint32 type, int x, int y, Uint32 which = 0) const {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = windowId();
+        e.button.which = which;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = x;
+        e.button.y = y;
+        return e;
+    }
+    SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) const {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        e.tfinger.windowID = windowId();
+        return e;
+    }
+    static SDL_Event key(Uint32 type, SDL_Scancode code, bool repeat = false) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.repeat = repeat;
+        e.key.keysym.scancode = code;
+        e.key.keysym.sym = SDL_GetKeyFromScancode(code);
+        return e;
+    }
+};
+
+struct LetterboxCase {
+    const char* name;
+    int windowW, windowH;
+    Vec2 windowPoint;  // window pixels (the touch is sent as the same point, as window fractions)
+    Vec2 canvasPoint;
+};
+
+void PrintTo(const LetterboxCase& c, std::ostream* os) { *os << c.name; }
+
+void expectNear(Vec2 actual, Vec2 expected, const char* what) {
+    EXPECT_NEAR(actual.x, expected.x, 2.5f) << what;
+    EXPECT_NEAR(actual.y, expected.y, 2.5f) << what;
+}
+
+}  // namespace
+
+class Letterbox : public testing::TestWithParam<LetterboxCase> {};
+
+TEST_P(Letterbox, MouseAndTouchLandOnTheSameCanvasPixel) {
+    const LetterboxCase& c = GetParam();
+    WindowedPlatform p(c.windowW, c.windowH);
+    ASSERT_TRUE(p.platform.hasWindow());
+
+    p.push(p.mouse(SDL_MOUSEBUTTONDOWN, int(c.windowPoint.x), int(c.windowPoint.y)));
+    p.push(p.mouse(SDL_MOUSEBUTTONUP, int(c.windowPoint.x), int(c.windowPoint.y)));
+    p.push(p.finger(SDL_FINGERDOWN, 7, c.windowPoint.x / float(c.windowW), c.windowPoint.y / float(c.windowH)));
+    auto events = p.poll();
+    ASSERT_EQ(events.size(), 3u) << c.name;
+    EXPECT_EQ(events[0].pointer, Input::kMousePointer);
+    EXPECT_EQ(events[0].type, Type::Down);
+    expectNear(events[0].position, c.canvasPoint, "mouse");
+    expectNear(events[2].position, c.canvasPoint, "touch");
+    EXPECT_GE(events[2].pointer, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowShapes, Letterbox,
+    testing::Values(
+        LetterboxCase{"same_size", 1920, 1080, {480, 270}, {480, 270}},
+        LetterboxCase{"half_size_centre", 960, 540, {480, 270}, {960, 540}},
+        LetterboxCase{"half_size_corner", 960, 540, {959, 539}, {1918, 1078}},
+        // A square window: scale 1000/1920, bars of 218.75 px above and below.
+        LetterboxCase{"square_centre", 1000, 1000, {500, 500}, {960, 540}},
+        LetterboxCase{"square_top_of_canvas", 1000, 1000, {250, 230}, {480, 21.6f}},
+        LetterboxCase{"square_on_the_top_bar", 1000, 1000, {500, 100}, {960, 0}},
+        LetterboxCase{"square_on_the_bottom_bar", 1000, 1000, {500, 900}, {960, 1080}},
+        // A wide window: scale 1000/1080, bars of 111.1 px left and right.
+        LetterboxCase{"wide_centre", 2000, 1000, {1000, 500}, {960, 540}},
+        LetterboxCase{"wide_left_edge", 2000, 1000, {112, 250}, {1, 270}},
+        LetterboxCase{"wide_on_the_right_bar", 2000, 1000, {1950, 250}, {1920, 270}}),
+    [](const testing::TestParamInfo<LetterboxCase>& info) { return std::string(info.param.name); });
+
+TEST(PointerInput, FingersKeepTheirOwnIdsWhileDownAndMoveIndependently) {
+    WindowedPlatform p(1920, 1080);
+    p.push(p.finger(SDL_FINGERDOWN, 1001, 0.25f, 0.5f));
+    p.push(p.finger(SDL_FINGERDOWN, 1002, 0.75f, 0.5f));
+    p.push(p.finger(SDL_FINGERMOTION, 1001, 0.25f, 0.25f));
+    p.push(p.finger(SDL_FINGERUP, 1002, 0.75f, 0.5f));
+    p.push(p.finger(SDL_FINGERUP, 1001, 0.25f, 0.25f));
+    p.push(p.finger(SDL_FINGERMOTION, 1001, 0.3f, 0.3f));  // lifted: no longer reported
+    auto e = p.poll();
+    ASSERT_EQ(e.size(), 5u);
+    const int64_t first = e[0].pointer, second = e[1].pointer;
+    EXPECT_NE(first, second);
+    EXPECT_GE(first, 0);
+    EXPECT_GE(second, 0);
+    EXPECT_EQ(e[2].type, Type::Move);
+    EXPECT_EQ(e[2].pointer, first);
+    expectNear(e[2].position, {480, 270}, "moved finger");
+    EXPECT_EQ(e[3].type, Type::Up);
+    EXPECT_EQ(e[3].pointer, second);
+    EXPECT_EQ(e[4].pointer, first);
+}
+
+TEST(PointerInput, MouseReportsMovesOnlyWhileHeldAndIgnoresClicksMadeUpFromTouches) {
+    WindowedPlatform p(1920, 1080);
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.windowID = p.windowId();
+    move.motion.x = 10;
+    move.motion.y = 10;
+    p.push(move);                                                                // not held: nothing
+    p.push(p.mouse(SDL_MOUSEBUTTONDOWN, 100, 100, SDL_TOUCH_MOUSEID));          // a touch's echo
+    p.push(p.mouse(SDL_MOUSEBUTTONDOWN, 100, 100));
+    move.motion.x = 200;
+    p.push(move);
+    p.push(p.mouse(SDL_MOUSEBUTTONUP, 200, 10));
+    auto e = p.poll();
+    ASSERT_EQ(e.size(), 3u);
+    EXPECT_EQ(e[0].type, Type::Down);
+    EXPECT_EQ(e[1].type, Type::Move);
+    expectNear(e[1].position, {200, 10}, "drag");
+    EXPECT_EQ(e[2].type, Type::Up);
+}
+
+TEST(PointerInput, SpaceOrUpArrowHeldIsOnePointerAtTheKeyboardSpot) {
+    WindowedPlatform p;
+    p.input.keyboardPointerPosition = {960, 1040};
+    p.push(WindowedPlatform::key(SDL_KEYDOWN, SDL_SCANCODE_SPACE));
+    p.push(WindowedPlatform::key(SDL_KEYDOWN, SDL_SCANCODE_SPACE, true));  // auto-repeat
+    p.push(WindowedPlatform::key(SDL_KEYDOWN, SDL_SCANCODE_UP));
+    p.push(WindowedPlatform::key(SDL_KEYUP, SDL_SCANCODE_SPACE));  // the up arrow still holds
+    p.push(WindowedPlatform::key(SDL_KEYDOWN, SDL_SCANCODE_A));
+    auto held = p.poll();
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(held[0].type, Type::Down);
+    EXPECT_EQ(held[0].pointer, Input::kKeyboardPointer);
+    EXPECT_EQ(held[0].position, (Vec2{960, 1040}));
+
+    p.push(WindowedPlatform::key(SDL_KEYUP, SDL_SCANCODE_UP));
+    auto released = p.poll();
+    ASSERT_EQ(released.size(), 1u);
+    EXPECT_EQ(released[0].type, Type::Up);
+    EXPECT_EQ(released[0].pointer, Input::kKeyboardPointer);
+}
+
+TEST(PointerInput, EscapeAndClosingEndTheLoop) {
+    {
+        WindowedPlatform p;
+        EXPECT_TRUE(p.platform.pollEvents(p.input));
+        p.push(WindowedPlatform::key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE));
+        EXPECT_FALSE(p.platform.pollEvents(p.input));
+        EXPECT_FALSE(p.platform.pollEvents(p.input));  // and it stays ended
+    }
+    WindowedPlatform p;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    p.push(quit);
+    EXPECT_FALSE(p.platform.pollEvents(p.input));
+}
+
+TEST(PointerInput, EverythingHeldIsReleasedWhenTheAppLosesFocus) {
+    WindowedPlatform p(1920, 1080);
+    p.push(p.finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f));
+    p.push(p.mouse(SDL_MOUSEBUTTONDOWN, 10, 10));
+    p.push(WindowedPlatform::key(SDL_KEYDOWN, SDL_SCANCODE_SPACE));
+    ASSERT_EQ(p.poll().size(), 3u);
+
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.windowID = p.windowId();
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    p.push(focus);
+    auto e = p.poll();
+    ASSERT_EQ(e.size(), 3u);
+    for (const auto& ev : e) EXPECT_EQ(ev.type, Type::Up);
+    p.push(p.finger(SDL_FINGERUP, 5, 0.5f, 0.5f));  // the late real release is not a second one
+    EXPECT_TRUE(p.poll().empty());
+}

@@ -1,0 +1,169 @@
+// The SDL renderer drawing for real on the headless software canvas: sprites, text, caches, stand-ins.
+
+#include "render_fixture.hpp"
+
+#include "engine/render/sprite_renderer.hpp"
+#include "support/log_capture.hpp"
+
+#include <SDL_image.h>
+
+using namespace eng;
+using render_test::DrawnWorld;
+using render_test::kBackground;
+using render_test::near;
+
+namespace {
+
+// A text label drawn at a canvas position, as a UI label would.
+struct Label : Component, Drawable {
+    std::string text = "Starhollow";
+    Vec2 topLeft{1100, 300};
+    TextStyle style{.font = "DejaVuSans-Bold", .size = 64, .color = Color::white()};
+    void onEnable() override { renderSystemOf(*this)->add(*this); }
+    void onDisable() override { renderSystemOf(*this)->remove(*this); }
+    void draw(RenderContext& ctx) override {
+        TextureId id = ctx.backend.text(text, style);
+        Vec2 s = ctx.backend.textureSize(id);
+        const Vec2 c[4] = {topLeft, topLeft + Vec2{s.x, 0}, topLeft + s, topLeft + Vec2{0, s.y}};
+        ctx.backend.drawQuad(id, c, Color::white());
+    }
+};
+
+SpriteRenderer& addSprite(World& world, const char* sprite, Vec3 position, Vec2 size) {
+    Object& o = world.create(sprite);
+    o.setPosition(position);
+    SpriteRenderer& r = o.add<SpriteRenderer>();
+    r.sprite = sprite;
+    r.size = size;
+    return r;
+}
+
+int pixelsUnlike(const FramePixels& frame, Rect area, Color background) {
+    int n = 0;
+    for (int y = int(area.y); y < int(area.y + area.h); ++y)
+        for (int x = int(area.x); x < int(area.x + area.w); ++x) n += near(frame.at(x, y), background) ? 0 : 1;
+    return n;
+}
+
+}  // namespace
+
+TEST(SdlRenderBackend, ScreenshotShowsTheSpriteAndTheTextOverTheBackground) {
+    DrawnWorld scene;
+    // 2 x 2 units at (-3, 1): canvas pixels 560..760 across, 340..540 down.
+    addSprite(scene.world, "sprites/red.svg", {-3, 1, 0}, {2, 2});
+    scene.world.create("Title").add<Label>();
+
+    FramePixels frame = scene.drawFrame();
+    ASSERT_EQ(frame.width, 1920);
+    ASSERT_EQ(frame.height, 1080);
+    EXPECT_TRUE(near(frame.at(660, 440), Color(1, 0, 0)));
+    EXPECT_TRUE(near(frame.at(565, 345), Color(1, 0, 0)));
+    EXPECT_TRUE(near(frame.at(555, 440), kBackground));  // just left of the sprite
+    EXPECT_TRUE(near(frame.at(660, 545), kBackground));  // just below it
+    EXPECT_TRUE(near(frame.at(100, 1000), kBackground));
+    // The label: some bright glyph pixels where it was drawn, none beside it.
+    EXPECT_GT(pixelsUnlike(frame, {1100, 300, 400, 80}, kBackground), 500);
+    EXPECT_EQ(pixelsUnlike(frame, {1100, 420, 400, 80}, kBackground), 0);
+
+    const std::string png = scene.assets.path() + "/shot.png";
+    ASSERT_TRUE(scene.platform.saveScreenshot(png));
+    SDL_Surface* saved = IMG_Load(png.c_str());
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->w, 1920);
+    EXPECT_EQ(saved->h, 1080);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(saved, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* px = static_cast<const uint8_t*>(rgba->pixels) + 440 * rgba->pitch + 660 * 4;
+    EXPECT_GT(px[0], 240);
+    EXPECT_LT(px[1], 16);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(saved);
+}
+
+TEST(SdlRenderBackend, SameTextAndStyleIsRasterisedOnceAnyChangeOnceMore) {
+    DrawnWorld scene;
+    SdlRenderBackend& b = scene.backend();
+    TextStyle style;
+    const TextureId first = b.text("Score: 10", style);
+    EXPECT_NE(first, 0u);
+    EXPECT_EQ(b.text("Score: 10", style), first);
+    EXPECT_EQ(b.counts().textRasterisations, 1u);
+
+    EXPECT_NE(b.text("Score: 11", style), first);
+    EXPECT_EQ(b.counts().textRasterisations, 2u);
+    TextStyle red = style;
+    red.color = Color(1, 0, 0);
+    b.text("Score: 10", red);
+    TextStyle big = style;
+    big.size = 48;
+    b.text("Score: 10", big);
+    EXPECT_EQ(b.counts().textRasterisations, 4u);
+    EXPECT_EQ(b.text("Score: 10", style), first);
+    EXPECT_EQ(b.counts().textRasterisations, 4u);
+    EXPECT_EQ(b.text("", style), 0u);
+}
+
+TEST(SdlRenderBackend, TextCacheIsBoundedAndDropsTheLeastRecentlyUsed) {
+    DrawnWorld scene;
+    SdlRenderBackend& b = scene.backend();
+    TextStyle style;
+    const TextureId kept = b.text("kept", style);
+    const TextureId dropped = b.text("dropped", style);
+    for (size_t i = 0; i + 2 < SdlRenderBackend::kTextCacheCapacity; ++i) b.text(std::to_string(i), style);
+    b.text("kept", style);  // used again: now the most recent
+    b.text("one too many", style);
+
+    EXPECT_EQ(b.cachedTextCount(), SdlRenderBackend::kTextCacheCapacity);
+    EXPECT_EQ(b.textureSize(dropped), Vec2{});  // its id is stale now and draws nothing
+    EXPECT_NE(b.textureSize(kept), Vec2{});
+    const uint64_t before = b.counts().textRasterisations;
+    EXPECT_EQ(b.text("kept", style), kept);
+    EXPECT_EQ(b.counts().textRasterisations, before);
+}
+
+TEST(SdlRenderBackend, SvgIsRasterisedPerSizeStepNotPerPixel) {
+    DrawnWorld scene;
+    SdlRenderBackend& b = scene.backend();
+    const TextureId at100 = b.texture("sprites/red.svg", 100, 100);
+    EXPECT_EQ(b.texture("sprites/red.svg", 103, 101), at100);
+    EXPECT_EQ(b.counts().svgRasterisations, 1u);
+    const TextureId at200 = b.texture("sprites/red.svg", 200, 200);
+    EXPECT_NE(at200, at100);
+    EXPECT_EQ(b.counts().svgRasterisations, 2u);
+    EXPECT_GE(b.textureSize(at200).x, 200.0f);
+
+    // Never smaller than asked, never more than one step (about 19 %) larger.
+    for (int px = 1; px <= SdlRenderBackend::kMaxRasterSize; ++px) {
+        const int bucket = SdlRenderBackend::rasterBucket(px);
+        ASSERT_GE(bucket, px);
+        ASSERT_LE(bucket, std::max(8, int(px * 1.19f) + 1)) << px;
+    }
+}
+
+TEST(SdlRenderBackend, MissingImageLogsOnceAndDrawsMagenta) {
+    testing_support::LogCapture log;
+    DrawnWorld scene;
+    addSprite(scene.world, "sprites/nowhere.svg", {0, 0, 0}, {1, 1});
+    FramePixels frame = scene.drawFrame();
+    scene.drawFrame();
+    EXPECT_TRUE(near(frame.at(960, 540), Color(1, 0, 1)));
+    size_t lines = 0;
+    for (const auto& l : log.lines()) lines += l.find("sprites/nowhere.svg") != std::string::npos;
+    EXPECT_EQ(lines, 1u);
+}
+
+TEST(SdlRenderBackend, CapturedFrameIsTheFrameSoFarAndDrawingGoesOnOnAFreshCanvas) {
+    DrawnWorld scene;
+    SdlRenderBackend& b = scene.backend();
+    b.clear(Color(0, 0, 1));
+    b.fillRect({0, 0, 960, 1080}, Color(1, 0, 0));
+    ASSERT_TRUE(b.supportsFrameCapture());
+    const TextureId frame = b.captureFrame();
+    EXPECT_EQ(b.textureSize(frame), (Vec2{1920, 1080}));
+    // Drawn back shifted by half a screen, as a post effect would displace it.
+    const Vec2 c[4] = {{960, 0}, {2880, 0}, {2880, 1080}, {960, 1080}};
+    b.drawQuad(frame, c, Color::white());
+    scene.platform.present();
+    FramePixels shot = b.readFrame();
+    EXPECT_TRUE(near(shot.at(1200, 500), Color(1, 0, 0)));
+    EXPECT_TRUE(near(shot.at(300, 500), Color(0, 0, 0)));  // the fresh canvas is black
+}

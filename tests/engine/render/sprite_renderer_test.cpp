@@ -1,0 +1,130 @@
+// Where a sprite lands, turned or mirrored by its object's rotation, flipped, tinted, registered.
+
+#include "render_fixture.hpp"
+
+#include "engine/render/null_render_backend.hpp"
+#include "engine/render/sprite_renderer.hpp"
+
+using namespace eng;
+using render_test::DrawnWorld;
+using render_test::kBackground;
+using render_test::near;
+
+namespace {
+
+const Color kRed(1, 0, 0), kGreen(0, 1, 0), kBlue(0, 0, 1), kYellow(1, 1, 0);
+
+struct QuartersCase {
+    const char* name;
+    Vec3 euler;
+    bool flipX, flipY;
+    Color topLeft, topRight, bottomLeft, bottomRight;  // as seen on screen
+};
+
+void PrintTo(const QuartersCase& c, std::ostream* os) { *os << c.name; }
+
+}  // namespace
+
+class SpriteQuarters : public testing::TestWithParam<QuartersCase> {};
+
+TEST_P(SpriteQuarters, LandWhereTheRotationAndFlipsPutThem) {
+    const QuartersCase& c = GetParam();
+    DrawnWorld scene;
+    Object& o = scene.world.create("quarters");
+    o.setEulerAngles(c.euler);
+    SpriteRenderer& r = o.add<SpriteRenderer>();
+    r.sprite = "sprites/quarters.svg";
+    r.size = {4, 4};  // 400 px square around the centre of the canvas
+    r.flipX = c.flipX;
+    r.flipY = c.flipY;
+
+    FramePixels f = scene.drawFrame();
+    EXPECT_TRUE(near(f.at(860, 440), c.topLeft)) << c.name;
+    EXPECT_TRUE(near(f.at(1060, 440), c.topRight)) << c.name;
+    EXPECT_TRUE(near(f.at(860, 640), c.bottomLeft)) << c.name;
+    EXPECT_TRUE(near(f.at(1060, 640), c.bottomRight)) << c.name;
+    EXPECT_TRUE(near(f.at(960, 300), kBackground)) << c.name;  // nothing beyond its 200 px half-height
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rotations, SpriteQuarters,
+    testing::Values(QuartersCase{"upright", {0, 0, 0}, false, false, kRed, kGreen, kBlue, kYellow},
+                    // The mirrored world: upside down, left and right kept. A turn would swap them too.
+                    QuartersCase{"half turn about x mirrors vertically", {180, 0, 0}, false, false, kBlue, kYellow, kRed, kGreen},
+                    QuartersCase{"half turn about y mirrors horizontally", {0, 180, 0}, false, false, kGreen, kRed, kYellow, kBlue},
+                    QuartersCase{"half turn about z turns", {0, 0, 180}, false, false, kYellow, kBlue, kGreen, kRed},
+                    QuartersCase{"quarter turn about z", {0, 0, 90}, false, false, kGreen, kYellow, kRed, kBlue},
+                    QuartersCase{"flip x", {0, 0, 0}, true, false, kGreen, kRed, kYellow, kBlue},
+                    QuartersCase{"flip y", {0, 0, 0}, false, true, kBlue, kYellow, kRed, kGreen},
+                    QuartersCase{"mirrored and flipped back", {180, 0, 0}, false, true, kRed, kGreen, kBlue, kYellow}),
+    [](const testing::TestParamInfo<QuartersCase>& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+TEST(SpriteRenderer, PivotScaleParentAndTintPlaceAndColourTheQuad) {
+    DrawnWorld scene;
+    Object& parent = scene.world.create("parent");
+    parent.setPosition({2, 0, 0});
+    parent.setLocalScale({2, 2, 1});
+    Object& o = scene.world.create("child", &parent);
+    SpriteRenderer& r = o.add<SpriteRenderer>();
+    r.sprite = "sprites/red.svg";
+    r.size = {1, 1};
+    r.pivot = {0, 0};  // bottom-left at the object: covers world x 2..4, y 0..2
+    r.color = Color(1, 1, 1, 0.5f);
+
+    FramePixels f = scene.drawFrame();
+    // Canvas x 1160..1360, y 340..540; half-transparent red over the background.
+    const Color blended = math::lerp(kBackground, Color(1, 0, 0), 0.5f);
+    EXPECT_TRUE(near(f.at(1260, 440), blended, 10));
+    EXPECT_TRUE(near(f.at(1150, 440), kBackground));
+    EXPECT_TRUE(near(f.at(1260, 550), kBackground));
+}
+
+TEST(SpriteRenderer, DrawsWhileActiveAndEnabledOnly) {
+    NullRenderBackend backend;
+    World world;
+    world.emplaceSystem<RenderSystem>(backend);
+    std::vector<SpriteRenderer*> sprites;
+    for (int i = 0; i < 3; ++i) {
+        SpriteRenderer& r = world.create("s").add<SpriteRenderer>();
+        r.sprite = "sprites/coin.svg";
+        sprites.push_back(&r);
+    }
+    world.frame(1.0 / 60.0);
+    EXPECT_EQ(backend.counts().drawCalls, 3u);
+
+    sprites[0]->gameObject().setActive(false);
+    sprites[1]->setEnabled(false);
+    backend.resetCounts();
+    world.frame(1.0 / 60.0);
+    EXPECT_EQ(backend.counts().drawCalls, 1u);
+    EXPECT_EQ(backend.counts().clears, 1u);
+
+    world.destroy(sprites[2]->gameObject());
+    world.frame(1.0 / 60.0);
+    backend.resetCounts();
+    world.frame(1.0 / 60.0);
+    EXPECT_EQ(backend.counts().drawCalls, 0u);
+
+    sprites[0]->gameObject().setActive(true);
+    backend.resetCounts();
+    world.frame(1.0 / 60.0);
+    EXPECT_EQ(backend.counts().drawCalls, 1u);
+}
+
+TEST(SpriteRenderer, OffScreenAndEmptySpritesAskForNothing) {
+    NullRenderBackend backend;
+    World world;
+    world.emplaceSystem<RenderSystem>(backend);
+    SpriteRenderer& far = world.create("far").add<SpriteRenderer>();
+    far.sprite = "sprites/coin.svg";
+    far.gameObject().setPosition({50, 0, 0});  // the view is 19.2 units wide
+    world.create("empty").add<SpriteRenderer>();
+    world.frame(1.0 / 60.0);
+    EXPECT_EQ(backend.counts().drawCalls, 0u);
+    EXPECT_EQ(backend.counts().textureRequests, 0u);
+}
