@@ -4,6 +4,7 @@
 
 #include "engine/render/null_render_backend.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "support/allocation_counter.hpp"
 
 using namespace eng;
 using render_test::DrawnWorld;
@@ -127,4 +128,35 @@ TEST(SpriteRenderer, OffScreenAndEmptySpritesAskForNothing) {
     world.frame(1.0 / 60.0);
     EXPECT_EQ(backend.counts().drawCalls, 0u);
     EXPECT_EQ(backend.counts().textureRequests, 0u);
+}
+
+TEST(SpriteRenderer, SteadyFramesAllocateNothingOnEitherBackend) {
+    auto populate = [](World& world) {
+        for (int i = 0; i < 50; ++i) {
+            Object& o = world.create("s");
+            o.setPosition({-8.0f + 0.3f * float(i), 0.1f * float(i % 7), 0});
+            o.setEulerAngles({i % 2 ? 180.0f : 0.0f, 0, float(i * 7)});
+            SpriteRenderer& r = o.add<SpriteRenderer>();
+            r.sprite = i % 3 ? "sprites/red.svg" : "sprites/quarters.svg";
+        }
+    };
+    {
+        NullRenderBackend backend;
+        World world;
+        world.emplaceSystem<RenderSystem>(backend);
+        populate(world);
+        for (int i = 0; i < 3; ++i) world.frame(1.0 / 60.0);
+        testing_support::AllocationCounter allocations;
+        for (int i = 0; i < 10; ++i) world.frame(1.0 / 60.0);
+        EXPECT_EQ(allocations.count(), 0u);
+    }
+    DrawnWorld scene;
+    populate(scene.world);
+    for (int i = 0; i < 3; ++i) scene.drawFrame();
+    testing_support::AllocationCounter allocations;
+    for (int i = 0; i < 10; ++i) {
+        scene.world.frame(1.0 / 60.0);
+        scene.platform.present();
+    }
+    EXPECT_EQ(allocations.count(), 0u);
 }
