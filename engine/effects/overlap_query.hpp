@@ -1,10 +1,12 @@
 #pragma once
 // "Which colliders overlap this circle?", asked by particles that report touching things (a poison
-// cloud). The physics layer answers it; a world offers its answerer through an OverlapQueryHook:
+// cloud). A world offers its answerer as a system: ColliderOverlapQuery (from the world's colliders),
+// or any other OverlapQuery through a hook:
 //
-//   world.emplaceSystem<eng::OverlapQueryHook>(&physics);   // physics implements OverlapQuery
+//   world.emplaceSystem<eng::ColliderOverlapQuery>(world);
+//   world.emplaceSystem<eng::OverlapQueryHook>(&myQuery);   // takes precedence
 //
-// Until a world has a hook, particle collisions are off (one log line says so).
+// A world with neither has particle collisions off (one log line per particle system says so).
 
 #include "engine/core/math.hpp"
 #include "engine/core/world.hpp"

@@ -3,7 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
-#include "engine/effects/overlap_query.hpp"
+#include "engine/effects/collider_overlap_query.hpp"
 #include "engine/render/render_system.hpp"
 
 #include <algorithm>
@@ -153,6 +153,7 @@ void ParticleSystem::spawnOne() {
 
 OverlapQuery* ParticleSystem::overlapQuery() {
     if (auto* hook = world().system<OverlapQueryHook>(); hook && hook->query) return hook->query;
+    if (auto* colliders = world().system<ColliderOverlapQuery>()) return colliders;
     if (!run_.warnedNoQuery) {
         run_.warnedNoQuery = true;
         log::warn("particles of " + gameObject().name + " collide with nothing: this world has no overlap query");

@@ -3,8 +3,10 @@
 
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
-#include "engine/effects/overlap_query.hpp"
+#include "engine/effects/collider_overlap_query.hpp"
 #include "engine/effects/particle_system.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/physics_system.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/render_system.hpp"
 #include "support/allocation_counter.hpp"
@@ -361,4 +363,37 @@ TEST(ParticleCollision, WithoutAnOverlapQueryNothingCollidesAndOneLineSaysSo) {
     scene.run(5);
     EXPECT_EQ(ps.particleCount(), 5);
     EXPECT_EQ(log.count("particles of Sparks collide with nothing: this world has no overlap query"), 1u);
+}
+
+TEST(ParticleCollision, WorldCollidersAnswerThroughTheColliderQuery) {
+    ParticleScene scene;
+    scene.world.emplaceSystem<PhysicsSystem>();
+    scene.world.emplaceSystem<ColliderOverlapQuery>(scene.world);
+    Object& character = scene.world.create("character");
+    character.tag = "Player";
+    character.setPosition({0.55f, 0, 0});
+    auto& body = character.add<CircleCollider2D>();
+    body.isTrigger = true;
+    body.radius = 0.5f;
+    Object& wall = scene.world.create("wall");
+    wall.add<BoxCollider2D>().size = {4, 4};  // overlaps the cloud too, but is not tagged "Player"
+
+    int touches = 0;
+    auto& ps = scene.add([&](ParticleSystem& p) {
+        longLived(p);
+        p.startSpeed = {0, 0};
+        p.startSize = {0.2f, 0.2f};  // touch radius 0.1: reaches the circle 0.05 away
+        p.collision.enabled = true;
+        p.collision.tag = "Player";
+        p.collision.onCollision = [&](Object& o) {
+            EXPECT_EQ(&o, &character);
+            ++touches;
+        };
+    });
+    scene.run(2);
+    EXPECT_EQ(touches, 2);
+    body.setEnabled(false);
+    scene.run(2);
+    EXPECT_EQ(touches, 2);
+    EXPECT_EQ(ps.particleCount(), 4);
 }
