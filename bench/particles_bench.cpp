@@ -1,30 +1,17 @@
 // Five saturated particle systems of 200 particles each: stepping, and stepping plus drawing
-// through a backend that draws nothing (the cost is ours, not the GPU's).
+// through the null backend (the cost is ours, not the GPU's).
 
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/effects/particle_system.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/null_render_backend.hpp"
 #include "engine/render/render_system.hpp"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Accepts everything and draws nothing.
-class DiscardingBackend : public eng::RenderBackend {
-public:
-    eng::TextureId texture(std::string_view, int, int) override { return 1; }
-    eng::TextureId text(std::string_view, const eng::TextStyle&) override { return 2; }
-    eng::Vec2 textureSize(eng::TextureId) const override { return {64, 64}; }
-    void drawGeometry(eng::TextureId, const eng::Vertex* v, int n, const int*, int) override {
-        benchmark::DoNotOptimize(v);
-        benchmark::DoNotOptimize(n);
-    }
-    void clear(eng::Color) override {}
-    bool draws() const override { return false; }
-};
 
 struct FiveEffects {
     explicit FiveEffects(bool withRenderer) {
@@ -45,7 +32,7 @@ struct FiveEffects {
         }
         for (int i = 0; i < 120; ++i) world.frame(1.0 / 60);  // fill the pools
     }
-    DiscardingBackend backend;
+    eng::NullRenderBackend backend;
     eng::World world;
 };
 

@@ -24,11 +24,11 @@ class RippleEffect : public PostEffect {
 public:
     // Displacement at the centre per unit of "_Amount", in world units (50 gives 0.3 units).
     float displacementPerAmount = 0.006f;
-    float wavelength = 1.2f;   // world units between crests
+    float wavelength = 2.0f;   // world units between crests
     float waveSpeed = 6.0f;    // world units per second the crests travel outward
     float radius = 9.0f;       // world units; beyond it the frame is untouched
-    int columns = 48;
-    int rows = 27;
+    int columns = 96;  // grid cells: 20 canvas pixels each, about ten per crest
+    int rows = 54;
 
     void draw(RenderContext& ctx) override;
 

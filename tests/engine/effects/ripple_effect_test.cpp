@@ -7,22 +7,15 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/render_system.hpp"
 #include "support/recording_backend.hpp"
+#include "stripes.hpp"
 
 #include <gtest/gtest.h>
 
 using namespace eng;
+using effects_test::Stripes;
 using testing_support::RecordingBackend;
 
 namespace {
-
-// Vertical stripes 40 canvas pixels wide over the whole screen: any sideways shift shows.
-struct Stripes : Component, Drawable {
-    void onEnable() override { renderSystemOf(*this)->add(*this); }
-    void onDisable() override { renderSystemOf(*this)->remove(*this); }
-    void draw(RenderContext& ctx) override {
-        for (int x = 0; x < 1920; x += 80) ctx.backend.fillRect({float(x), 0, 40, 1080}, Color::white());
-    }
-};
 
 struct RippleScene {
     explicit RippleScene(bool canCapture = true) : backend(192, 108, canCapture) {
