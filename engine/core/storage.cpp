@@ -46,6 +46,15 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// Sends the file's data to the device and waits for it, without a journal commit. A file system
+// that cannot do that alone gets a full data flush instead.
+bool writeOut(int fd) {
+    const unsigned flags = SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
+    if (::sync_file_range(fd, 0, 0, flags) == 0) return true;
+    if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == ESPIPE) return ::fdatasync(fd) == 0;
+    return false;
+}
+
 }  // namespace
 
 Storage::Storage(std::string folder, Durability durability)
@@ -104,8 +113,12 @@ bool Storage::writeOrExplain(const std::string& path, std::string_view bytes, st
     }
     bool ok = writeAll(file.fd, bytes);
     if (!ok) why = "cannot write " + temp + ": " + errnoText();
-    if (ok && durability_ != Durability::RenameOnly && ::fdatasync(file.fd) != 0) {
+    if (ok && durability_ == Durability::Synced && ::fdatasync(file.fd) != 0) {
         why = "cannot flush " + temp + ": " + errnoText();
+        ok = false;
+    }
+    if (ok && durability_ == Durability::Ordered && !writeOut(file.fd)) {
+        why = "cannot write out " + temp + ": " + errnoText();
         ok = false;
     }
     if (!file.close() && ok) {

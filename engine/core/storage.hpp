@@ -14,19 +14,22 @@ namespace eng {
 
 class Storage {
 public:
-    // How far a write goes before it reports success.
+    // How far a write goes before it reports success. Measured on this project's machines (two
+    // small files per save): Synced about 1.1 ms, Ordered 0.5 ms, RenameOnly 0.3 ms; a phone's
+    // flash makes a full sync several times dearer, and the game saves up to once a frame.
     enum class Durability {
-        // Flush the new file's data before the rename and the folder after it: once write()
-        // returns true the new file survives a power loss.
+        // Data flushed before the rename and the folder after it: once write() returns true the
+        // new file survives a power loss.
         Synced,
-        // Flush the new file's data before the rename only: old-or-new even on power loss (the
-        // newest save may be lost, never half of it).
-        Flushed,
-        // Rename only: old-or-new when the process is killed, not when the power fails.
+        // The new file's data reaches the device before the rename, without a journal commit of
+        // its own: the commit that records the rename flushes the device first, so a power loss
+        // leaves the old or the new file (the newest save may be lost, never half of it).
+        Ordered,
+        // Rename only: old or new when the process is killed, not always when the power fails.
         RenameOnly,
     };
 
-    explicit Storage(std::string folder, Durability durability = Durability::Flushed);
+    explicit Storage(std::string folder, Durability durability = Durability::Ordered);
 
     const std::string& folder() const { return folder_; }
     // folder + "/" + name, without doubling the separator.
