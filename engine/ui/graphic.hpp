@@ -6,6 +6,8 @@
 #include "engine/core/math.hpp"
 #include "engine/render/render_backend.hpp"
 
+#include <string_view>
+
 namespace eng {
 
 // Where and how a graphic is drawn this time.
@@ -16,11 +18,13 @@ struct UiDrawState {
     float alpha = 1;      // canvas-group opacity down to here
 };
 
-// A control that tints its graphic by state (normal, pressed, disabled).
+// A control that tints its graphic by state (normal, pressed, disabled), and may swap its picture.
 class TintSource {
 public:
     virtual ~TintSource() = default;
     virtual Color currentTint() const = 0;
+    // A picture for the current state instead of the graphic's own; empty keeps the graphic's.
+    virtual std::string_view currentSprite() const { return {}; }
 };
 
 class Graphic : public Component {
@@ -36,6 +40,7 @@ public:
 
     // Colour after the control's tint and the group opacity.
     Color drawColor(float alpha) const;
+    std::string_view stateSprite() const { return tint_ && tintOwner_ ? tint_->currentSprite() : std::string_view{}; }
     void setTintSource(Component* owner, const TintSource* source);
 
 private:

@@ -19,13 +19,13 @@ constexpr int kCornerSegments = 6;
 
 }  // namespace
 
-TextureId Image::textureFor(RenderBackend& backend, int w, int h) {
-    if (&backend != cachedBackend_ || sprite != cachedSprite_ || w != cachedWidth_ || h != cachedHeight_) {
+TextureId Image::textureFor(RenderBackend& backend, std::string_view path, int w, int h) {
+    if (&backend != cachedBackend_ || path != cachedSprite_ || w != cachedWidth_ || h != cachedHeight_) {
         cachedBackend_ = &backend;
-        cachedSprite_ = sprite;
+        cachedSprite_ = path;
         cachedWidth_ = w;
         cachedHeight_ = h;
-        texture_ = backend.texture(sprite, w, h);
+        texture_ = backend.texture(path, w, h);
     }
     return texture_;
 }
@@ -35,8 +35,10 @@ void Image::drawUi(RenderBackend& backend, const UiDrawState& state) {
     Rect r = state.screen;
     if (c.a <= 0 || r.w <= 0 || r.h <= 0) return;
     const float scale = std::fabs(state.scale.y);
+    const std::string_view swapped = stateSprite();
+    const std::string_view path = swapped.empty() ? std::string_view(sprite) : swapped;
 
-    if (sprite.empty()) {
+    if (path.empty()) {
         const float radius = std::min({cornerRadius * scale, r.w * 0.5f, r.h * 0.5f});
         const float outline = std::min({outlineWidth * scale, r.w * 0.5f, r.h * 0.5f});
         if (outline > 0) {
@@ -54,11 +56,11 @@ void Image::drawUi(RenderBackend& backend, const UiDrawState& state) {
     if (sliceBorder > 0 && sliceFraction > 0) {
         const float border = std::min({sliceBorder * scale, r.w * 0.5f, r.h * 0.5f});
         const int px = sizeClass(sliceBorder * scale / std::min(sliceFraction, 0.5f));
-        drawSliced(backend, textureFor(backend, px, px), r, border, c);
+        drawSliced(backend, textureFor(backend, path, px, px), r, border, c);
         return;
     }
 
-    const TextureId tex = textureFor(backend, sizeClass(r.w), sizeClass(r.h));
+    const TextureId tex = textureFor(backend, path, sizeClass(r.w), sizeClass(r.h));
     if (preserveAspect) {
         const Vec2 t = backend.textureSize(tex);
         if (t.x > 0 && t.y > 0) {

@@ -26,7 +26,7 @@ public:
     void drawUi(RenderBackend& backend, const UiDrawState& state) override;
 
 private:
-    TextureId textureFor(RenderBackend& backend, int widthPx, int heightPx);
+    TextureId textureFor(RenderBackend& backend, std::string_view path, int widthPx, int heightPx);
     void drawSliced(RenderBackend& backend, TextureId tex, const Rect& r, float border, Color c);
     void drawRounded(RenderBackend& backend, const Rect& r, float radius, Color fill);
 

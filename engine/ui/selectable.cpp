@@ -12,7 +12,9 @@ Selectable::Selectable(const Selectable& other)
       interactable(other.interactable),
       normalColor(other.normalColor),
       pressedColor(other.pressedColor),
-      disabledColor(other.disabledColor) {}
+      disabledColor(other.disabledColor),
+      pressedSprite(other.pressedSprite),
+      disabledSprite(other.disabledSprite) {}
 
 bool Selectable::isInteractable() const {
     if (!interactable || !isActiveAndEnabled()) return false;
@@ -26,6 +28,11 @@ bool Selectable::isInteractable() const {
 Color Selectable::currentTint() const {
     if (!isInteractable()) return disabledColor;
     return isPressed() ? pressedColor : normalColor;
+}
+
+std::string_view Selectable::currentSprite() const {
+    if (!isInteractable()) return disabledSprite;
+    return isPressed() ? std::string_view(pressedSprite) : std::string_view{};
 }
 
 void Selectable::onCreate() {

@@ -7,6 +7,8 @@
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/pointer_handler.hpp"
 
+#include <string>
+
 namespace eng {
 
 class Selectable : public Component, public PointerHandler, public TintSource {
@@ -15,6 +17,9 @@ public:
     Color normalColor = Color::white();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    // Pictures for the pressed and disabled states (themes draw them); empty: the tint alone.
+    std::string pressedSprite;
+    std::string disabledSprite;
     // The picture tinted by state; empty: the first graphic on this object, found at creation.
     Ref<Graphic> targetGraphic;
 
@@ -25,6 +30,7 @@ public:
     bool isInteractable() const;
     bool isPressed() const { return presses_ > 0; }
     Color currentTint() const override;
+    std::string_view currentSprite() const override;
 
     bool acceptsPointer() const override { return isInteractable(); }
     void onPointerDown(const PointerEvent&) override { ++presses_; }
