@@ -1,0 +1,26 @@
+#pragma once
+// Steps every active Animator once per frame in the animate phase, with game or real time by its mode.
+
+#include "engine/core/world.hpp"
+
+#include <vector>
+
+namespace eng {
+
+class Animator;
+
+class AnimationSystem : public System {
+public:
+    void add(Animator& animator);
+    void remove(Animator& animator);
+    size_t animatorCount() const;
+
+    void animate(World& world) override;
+
+private:
+    std::vector<Animator*> animators_;  // nullptr where one left during a step
+    bool stepping_ = false;
+    bool holes_ = false;
+};
+
+}  // namespace eng
