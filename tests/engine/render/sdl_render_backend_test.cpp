@@ -2,6 +2,7 @@
 
 #include "render_fixture.hpp"
 
+#include "engine/effects/ripple_effect.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "support/log_capture.hpp"
 
@@ -166,4 +167,37 @@ TEST(SdlRenderBackend, CapturedFrameIsTheFrameSoFarAndDrawingGoesOnOnAFreshCanva
     FramePixels shot = b.readFrame();
     EXPECT_TRUE(near(shot.at(1200, 500), Color(1, 0, 0)));
     EXPECT_TRUE(near(shot.at(300, 500), Color(0, 0, 0)));  // the fresh canvas is black
+}
+
+TEST(SdlRenderBackend, RippleOverTheCapturedFrameMovesRealPixels) {
+    DrawnWorld scene;
+    // Stripes one unit wide across the view, so that any sideways push shows.
+    for (int i = -9; i <= 9; i += 2) addSprite(scene.world, "sprites/red.svg", {float(i), 0, 0}, {1, 10.8f});
+    RippleEffect& ripple = scene.world.create("ripple").add<RippleEffect>();
+    const FramePixels still = scene.drawFrame();
+
+    ripple.setFloat(ripple_params::kAmount, 50);
+    const FramePixels rippled = scene.drawFrame();
+    int changed = 0;
+    for (int y = 0; y < 1080; y += 4)
+        for (int x = 0; x < 1920; x += 4) changed += near(still.at(x, y), Color(1, 0, 0)) != near(rippled.at(x, y), Color(1, 0, 0));
+    EXPECT_GT(changed, 1000);
+    // Beyond its radius the frame is drawn back where it was.
+    EXPECT_EQ(near(still.at(4, 4), Color(1, 0, 0)), near(rippled.at(4, 4), Color(1, 0, 0)));
+    EXPECT_EQ(near(still.at(1915, 1075), kBackground), near(rippled.at(1915, 1075), kBackground));
+}
+
+TEST(SdlRenderBackend, AfterALostDeviceEverythingIsMadeAgainOnDemand) {
+    DrawnWorld scene;
+    addSprite(scene.world, "sprites/red.svg", {0, 0, 0}, {2, 2});
+    SdlRenderBackend& b = scene.backend();
+    const TextureId label = b.text("Level 3", TextStyle{});
+    scene.drawFrame();
+
+    b.deviceReset();
+    EXPECT_EQ(b.textureSize(label), Vec2{});  // ids from before the loss are stale
+    const FramePixels frame = scene.drawFrame();
+    EXPECT_TRUE(near(frame.at(960, 540), Color(1, 0, 0)));
+    EXPECT_NE(b.textureSize(b.text("Level 3", TextStyle{})), Vec2{});
+    EXPECT_TRUE(b.supportsFrameCapture());
 }
