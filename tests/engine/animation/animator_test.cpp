@@ -133,6 +133,19 @@ TEST_F(AnimatorTest, AHandlerWhoseComponentIsGoneIsNotCalled) {
     EXPECT_EQ(recorder->count("Attack"), 2u);
 }
 
+TEST_F(AnimatorTest, AnEventThatChangesTheStateEndsThePassItInterrupted) {
+    auto burst = ClipBuilder("Burst", 1).event(0.05f, "Hit").event(0.08f, "ShootTwo").build();
+    auto& a = make(GraphBuilder().state("Burst", burst).state("Die", ClipBuilder("Die", 1).build()).build());
+    a.registerEvent("Hit", *recorder, [&] {
+        recorder->note("Hit");
+        a.play("Die");
+    });
+    recorder->listen(a, "ShootTwo");
+    frames(4, 0.1);  // both events fall in the first frame; the second belongs to a pass no longer played
+    EXPECT_EQ(recorder->log, (std::vector<std::string>{"Hit"}));
+    EXPECT_EQ(a.currentStateName(), "Die");
+}
+
 // --- transitions ---
 
 std::shared_ptr<const AnimationGraph> enemyGraph() {

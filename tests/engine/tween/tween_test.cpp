@@ -3,6 +3,7 @@
 #include "engine/core/world.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/tween/tween_system.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "support/allocation_counter.hpp"
 
 #include <gtest/gtest.h>
@@ -12,11 +13,6 @@ using namespace eng;
 namespace {
 
 constexpr double kDt = 1.0 / 60;
-
-// Stands in for a UI canvas group: an owner with a public alpha.
-struct Fader : Component {
-    float alpha = 0;
-};
 
 class TweenTest : public testing::Test {
 protected:
@@ -90,7 +86,8 @@ TEST_F(TweenTest, ADelayedTweenWaitsThenStartsFromWhereTheTargetIsThen) {
 
 TEST_F(TweenTest, TwoFadesStartedTogetherChainThroughTheirDelays) {
     // A notice: fade in over 0.5 s, and out over 0.5 s after 1 s, both started at once.
-    Fader& notice = world.create("noCoinsPopUp").add<Fader>();
+    CanvasGroup& notice = world.create("noCoinsPopUp").add<CanvasGroup>();
+    notice.alpha = 0;
     tween::value(notice, &notice.alpha, 1, 0.5f);
     tween::value(notice, &notice.alpha, 0, 0.5f).delay(1);
     seconds(0.75);
@@ -135,7 +132,7 @@ TEST_F(TweenTest, AHandleKillsOnlyItsOwnTweenAndGoesDeadForGood) {
 TEST_F(TweenTest, ATweenDiesWithItsTargetObjectOrOwner) {
     Object& o = world.create("Chain2");
     tween::moveLocal(o, {164, 125, 0}, 1);
-    Fader& group = world.create("fadeToWhite").add<Fader>();
+    CanvasGroup& group = world.create("fadeToWhite").add<CanvasGroup>();
     tween::value(group, &group.alpha, 1, 1);
     seconds(0.25);
     world.destroy(o);
@@ -145,18 +142,20 @@ TEST_F(TweenTest, ATweenDiesWithItsTargetObjectOrOwner) {
 }
 
 TEST_F(TweenTest, RealTimeTweensRunAtTimeScaleZeroAndGameTimeOnesWait) {
-    Fader& hud = world.create("hud").add<Fader>();
-    Fader& world_ = world.create("overlay").add<Fader>();
+    CanvasGroup& hud = world.create("hud").add<CanvasGroup>();
+    CanvasGroup& overlay = world.create("overlay").add<CanvasGroup>();
+    hud.alpha = overlay.alpha = 0;
     tween::value(hud, &hud.alpha, 1, 1).delay(0.4f).realTime();
-    tween::value(world_, &world_.alpha, 1, 1);
+    tween::value(overlay, &overlay.alpha, 1, 1);
     world.clock().timeScale = 0;
     seconds(1.4 + kDt);
     EXPECT_EQ(hud.alpha, 1);
-    EXPECT_EQ(world_.alpha, 0);
+    EXPECT_EQ(overlay.alpha, 0);
 }
 
 TEST_F(TweenTest, AccessorsMayStartAndKillTweensWhileBeingTweened) {
-    Fader& f = world.create("f").add<Fader>();
+    CanvasGroup& f = world.create("f").add<CanvasGroup>();
+    f.alpha = 0;
     Object& other = world.create("other");
     int started = 0;
     tween::value(
