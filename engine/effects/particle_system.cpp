@@ -12,7 +12,8 @@
 namespace eng {
 
 namespace {
-constexpr int kSpritePixels = 64;  // particle sprites are small; one raster size serves them all
+constexpr int kMinSpritePixels = 16;
+constexpr int kMaxSpritePixels = 512;
 constexpr float kShortestCycle = 1e-3f;
 
 float pick(Random& rng, FloatRange r) { return rng.range(r.min, r.max); }
@@ -193,12 +194,15 @@ void ParticleSystem::collide() {
 
 void ParticleSystem::draw(RenderContext& ctx) {
     if (run_.alive == 0) return;
+    // The sprite is rasterised for the largest particle on screen, and asked for again only when that changes.
+    const int pixels = std::clamp(int(std::ceil(startSize.max * ctx.pixelsPerUnit)), kMinSpritePixels, kMaxSpritePixels);
     if (sprite.empty()) {
         run_.texture = 0;
-    } else if (run_.textureFor != sprite || run_.textureBackend != &ctx.backend) {
-        run_.texture = ctx.backend.texture(sprite, kSpritePixels, kSpritePixels);
+    } else if (run_.textureFor != sprite || run_.textureBackend != &ctx.backend || run_.texturePixels != pixels) {
+        run_.texture = ctx.backend.texture(sprite, pixels, pixels);
         run_.textureFor = sprite;
         run_.textureBackend = &ctx.backend;
+        run_.texturePixels = pixels;
     }
     const Vec2 base = simulationSpace == SimulationSpace::Local ? origin() : Vec2{};
     Vertex* v = run_.vertices.data();

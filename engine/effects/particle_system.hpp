@@ -85,7 +85,7 @@ public:
     ParticleSystem() { sortingLayer = sorting::kEffects; }
 
     // --- control ---
-    // Starts a new cycle; a system already playing carries on.
+    // Starts a new cycle; a system still emitting carries on.
     void play();
     // Stops emitting; live particles finish their lives unless `clearParticles`.
     void stop(bool clearParticles = false);
@@ -134,6 +134,7 @@ private:
         std::vector<Object*> hits, touched;
         TextureId texture = 0;
         std::string textureFor;
+        int texturePixels = 0;
         const RenderBackend* textureBackend = nullptr;
         bool warnedNoQuery = false;
     };
