@@ -3,6 +3,8 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/ui/immediate_ui.hpp"
 #include "game/flow/number_text.hpp"
 
 #include <string>
@@ -17,6 +19,13 @@ void AudioPlay::onStart() {
     }
     source_->play();
     eng::log::info("started");
+}
+
+void AudioPlay::update() {
+    auto* gui = world().system<eng::ImmediateUi>();
+    if (!gui) return;
+    if (gui->button(kPauseRect, "Pause")) Pause();
+    if (gui->button(kContinueRect, "Continue")) Continue();
 }
 
 void AudioPlay::Pause() {

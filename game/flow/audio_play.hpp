@@ -13,11 +13,13 @@ namespace game {
 
 class AudioPlay : public eng::Component {
 public:
-    // Where the two debug controls sit, in screen pixels (x, y, width, height).
-    static constexpr float kPauseRect[4] = {10, 70, 150, 30};
-    static constexpr float kContinueRect[4] = {10, 170, 150, 30};
+    // Where the two debug controls sit, in canvas pixels.
+    static constexpr eng::Rect kPauseRect{10, 70, 150, 30};
+    static constexpr eng::Rect kContinueRect{10, 170, 150, 30};
 
     void onStart() override;
+    // Asks for the two buttons every frame (they draw only while asked for).
+    void update() override;
     // "Pause": logs the playback time at which it stopped.
     void Pause();
     // "Continue"

@@ -5,12 +5,14 @@
 //   character_health.cpp   hearts, damage, shields, poison, revival and death
 //   character_casting.cpp  the four cast entry points and the hold-power stops
 //   character_powers.cpp   what each power id fires (UsedPower)
+// Until the casting concern lands, character_casting_pending.cpp stands in for the last two.
 // Field names are the game's own and are read by many other components.
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/templates.hpp"
+#include "game/state/rune.hpp"
 
 #include <string>
 #include <vector>
@@ -27,6 +29,7 @@ class Button;
 
 namespace game {
 
+class DamageTime;
 class ManaHandle;
 class RipplePostProcessor;
 class UIManager;
@@ -147,12 +150,27 @@ private:
     void enterRift();
     void exitRift();
     void grantAlternateWorldsItems();
+    void moveForward(float dt);
+    void updateKickVisual(float dt);
+    void turnBeamVisualsOff();
+    void showCounters();
+    void spawnHealEffect();  // on the character, for a heart picked up or a blocked shot that heals
+    static bool runeEquipped(Rune rune);
+    // character_casting.cpp: the HUD links of casting, found at start-up (power buttons, mana bars,
+    // HUD manager), and the HUD's mana in use after a rift.
+    void linkCastingHud();
+    void showManaInUse();
     // character_health.cpp
     void updateHearts();
     void checkDeath();
     void updatePoison();
     void hitByEnemy(eng::Object& other);
+    // The poison rule at the end of a cast: the light tap spares a heart while ShieldHealthAbsorb is set;
+    // the other casts always cost one and show the poison damage effect.
+    void poisonOnLightCast();
     void poisonCostsAHeart();
+    void setEnemyContacts(bool on);
+    eng::Ref<DamageTime> damageTime_;
     eng::Sequence GetInvulnerable();
     eng::Sequence Flashing();
     eng::Sequence GetInvulnerableRift();
