@@ -313,3 +313,20 @@ TEST_F(CharacterHealth, HeartIconsShowTheHearts) {
         }
     }
 }
+
+TEST_F(CharacterHealth, NearTheStageEndNothingTouchesTheCharacterAnyMore) {
+    spawnAuthored();
+    rb().gravityScale = 0;
+    cha->endlevel = true;  // as the stage controller sets it
+    frames(1);
+    EXPECT_TRUE(contactsOff());
+    hitBy(1);
+    EXPECT_EQ(cha->Health, 6);
+    // A hit window that ends meanwhile (here from poison on a cast) cannot switch contacts back on for good.
+    cha->isPoisoned = true;
+    cha->DarkPower();
+    seconds(3);
+    EXPECT_TRUE(contactsOff());
+    hitBy(1);
+    EXPECT_EQ(cha->Health, 5);  // the poison's heart only
+}

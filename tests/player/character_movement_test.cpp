@@ -327,3 +327,13 @@ TEST_F(CharacterMovement, TheAlternateWorldsRuneGrantsTheMissingRunItemsWhatever
         frames(1);
     }
 }
+
+TEST_F(CharacterMovement, TheKickVisualHidesWhenItsTimeRunsOut) {
+    eng::Object& kick = world->create("Kick");
+    spawnCharacter([&](game::character& c) { c.kickObject = &kick; });
+    cha->KickObjectTime = cha->maxKickObjectTime;  // a kick shows it
+    seconds(0.9);
+    EXPECT_TRUE(kick.activeSelf());
+    seconds(0.2);
+    EXPECT_FALSE(kick.activeSelf());
+}
