@@ -19,9 +19,11 @@ constexpr int kSprites = 500;
 const char* const kSpriteFiles[] = {"sprites/pickups/coin.svg", "sprites/pickups/crystal.svg",
                                     "sprites/character/body.svg", "sprites/pickups/heal.svg"};
 
-// A field of sprites over the whole view, each turning a little every frame.
+// A field of sprites over the whole view, half of them mirrored; when turning, each turns a little
+// every frame (upright sprites take the renderer's cheaper copy path).
 class SpriteField : public eng::Component {
 public:
+    bool turning = true;
     void onStart() override {
         eng::World& w = world();
         for (int i = 0; i < kSprites; ++i) {
@@ -35,22 +37,23 @@ public:
         }
     }
     void update() override {
+        if (!turning) return;
         for (eng::Object* child : gameObject().children()) child->rotate({0, 0, 30.0f * time().deltaTime()});
     }
 };
 
-void buildScene(eng::World& world, eng::RenderBackend& backend) {
+void buildScene(eng::World& world, eng::RenderBackend& backend, bool turning) {
     world.random().setSeed(7);
     world.emplaceSystem<eng::RenderSystem>(backend);
     world.create("Main Camera").add<eng::Camera>();
-    world.create("Field").add<SpriteField>();
+    world.create("Field").add<SpriteField>().turning = turning;
 }
 
 void BM_FiveHundredSpritesSoftwareRenderer(benchmark::State& state) {
     eng::log::setQuiet(true);
     eng::Platform platform(eng::PlatformOptions{.headless = true, .wantFramesDrawn = true, .assetDir = STARHOLLOW_ASSET_DIR});
     eng::World world;
-    buildScene(world, platform.renderBackend());
+    buildScene(world, platform.renderBackend(), state.range(0) != 0);
     for (int i = 0; i < 5; ++i) {  // rasterise every size once before measuring
         world.frame(1.0 / 60.0);
         platform.present();
@@ -61,17 +64,17 @@ void BM_FiveHundredSpritesSoftwareRenderer(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
-BENCHMARK(BM_FiveHundredSpritesSoftwareRenderer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FiveHundredSpritesSoftwareRenderer)->ArgName("turning")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_FiveHundredSpritesNullBackend(benchmark::State& state) {
     eng::log::setQuiet(true);
     eng::NullRenderBackend backend;
     eng::World world;
-    buildScene(world, backend);
+    buildScene(world, backend, state.range(0) != 0);
     world.frame(1.0 / 60.0);
     for (auto _ : state) world.frame(1.0 / 60.0);
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
-BENCHMARK(BM_FiveHundredSpritesNullBackend)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FiveHundredSpritesNullBackend)->ArgName("turning")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

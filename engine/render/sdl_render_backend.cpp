@@ -297,7 +297,7 @@ TextureId SdlRenderBackend::text(std::string_view utf8, const TextStyle& style) 
 
 void SdlRenderBackend::makeFrameTargets() {
     for (int i = 0; i < 2; ++i) {
-        frames_[i] = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, kCanvasWidth,
+        frames_[i] = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kCanvasWidth,
                                        kCanvasHeight);
         if (!frames_[i]) break;
         SDL_SetTextureBlendMode(frames_[i], SDL_BLENDMODE_NONE);
@@ -341,6 +341,7 @@ void SdlRenderBackend::drawGeometry(TextureId texture, const Vertex* vertices, i
     SDL_Texture* tex = resolve(texture);
     if (texture != 0 && !tex) return;  // a dropped texture: nothing rather than a flat-coloured block
     openFrame();
+    if (drawUprightQuad(tex, vertices, vertexCount, indices, indexCount)) return;
     if (sdlVertices_.size() < size_t(vertexCount)) sdlVertices_.resize(size_t(vertexCount));
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
@@ -349,6 +350,58 @@ void SdlRenderBackend::drawGeometry(TextureId texture, const Vertex* vertices, i
                                              {v.uv.x, v.uv.y}};
     }
     SDL_RenderGeometry(renderer_, tex, sdlVertices_.data(), vertexCount, indices, indices ? indexCount : 0);
+}
+
+bool SdlRenderBackend::drawUprightQuad(SDL_Texture* tex, const Vertex* v, int vertexCount, const int* indices,
+                                       int indexCount) {
+    static constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+    if (vertexCount != 4 || indexCount != 6 || !indices || !std::equal(indices, indices + 6, kQuadIndices)) return false;
+    auto same = [](float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; };
+    constexpr float kPx = 0.01f, kUv = 1e-6f;
+    if (!same(v[0].position.y, v[1].position.y, kPx) || !same(v[3].position.y, v[2].position.y, kPx) ||
+        !same(v[0].position.x, v[3].position.x, kPx) || !same(v[1].position.x, v[2].position.x, kPx))
+        return false;
+    if (!(v[0].color == v[1].color && v[0].color == v[2].color && v[0].color == v[3].color)) return false;
+    const Vec2 p0 = v[0].position, p2 = v[2].position;
+    const SDL_FRect dst{std::min(p0.x, p2.x), std::min(p0.y, p2.y), std::fabs(p2.x - p0.x), std::fabs(p2.y - p0.y)};
+    const Color c = v[0].color;
+
+    if (!tex) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+        SDL_RenderFillRectF(renderer_, &dst);
+        return true;
+    }
+    if (!same(v[0].uv.y, v[1].uv.y, kUv) || !same(v[3].uv.y, v[2].uv.y, kUv) || !same(v[0].uv.x, v[3].uv.x, kUv) ||
+        !same(v[1].uv.x, v[2].uv.x, kUv))
+        return false;
+    const Vec2 t0 = v[0].uv, t2 = v[2].uv;
+    auto inUnit = [](float t) { return t >= -kUv && t <= 1.0f + kUv; };
+    if (!inUnit(t0.x) || !inUnit(t0.y) || !inUnit(t2.x) || !inUnit(t2.y)) return false;
+
+    int w = 0, h = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+    const bool whole = std::min(t0.x, t2.x) <= kUv && std::max(t0.x, t2.x) >= 1 - kUv && std::min(t0.y, t2.y) <= kUv &&
+                       std::max(t0.y, t2.y) >= 1 - kUv;
+    const SDL_Rect src{int(std::lround(std::min(t0.x, t2.x) * float(w))), int(std::lround(std::min(t0.y, t2.y) * float(h))),
+                       int(std::lround(std::fabs(t2.x - t0.x) * float(w))), int(std::lround(std::fabs(t2.y - t0.y) * float(h)))};
+    if (!whole && (src.w <= 0 || src.h <= 0)) return true;
+    // The picture runs against the screen where the corners and the texture coordinates disagree.
+    int flip = SDL_FLIP_NONE;
+    if ((p2.x > p0.x) != (t2.x > t0.x)) flip |= SDL_FLIP_HORIZONTAL;
+    if ((p2.y > p0.y) != (t2.y > t0.y)) flip |= SDL_FLIP_VERTICAL;
+
+    const bool tinted = !(c == Color::white());
+    if (tinted) {
+        SDL_SetTextureColorMod(tex, channel(c.r), channel(c.g), channel(c.b));
+        SDL_SetTextureAlphaMod(tex, channel(c.a));
+    }
+    SDL_RenderCopyExF(renderer_, tex, whole ? nullptr : &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (tinted) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    }
+    return true;
 }
 
 TextureId SdlRenderBackend::captureFrame() {

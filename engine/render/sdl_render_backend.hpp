@@ -106,6 +106,9 @@ private:
     TextureId rasteriseSvg(ImageEntry& entry, int bucket);
     TextureId standIn();
     TTF_Font* font(const std::string& name, int size);
+    // Quads that stand upright on the screen go through the renderer's copy, much cheaper than
+    // triangles on the software renderer. False when the quad is not one of them.
+    bool drawUprightQuad(SDL_Texture* tex, const Vertex* v, int vertexCount, const int* indices, int indexCount);
     void openFrame();
     void makeFrameTargets();
     void destroyAll();
