@@ -25,7 +25,9 @@ inline constexpr std::string_view kPauseButtonPath = "UI/Pause Interface/Pause B
 inline constexpr std::string_view kRiftPassSound = "RiftPass";
 inline constexpr std::string_view kHitSound = "BunnyHit";
 
-// Physics layers: the character, enemies, enemy shots.
+// Physics layers: the character, enemies, enemy shots. The invulnerability windows switch the character's
+// contacts with the last two off and on, which ends and renews those contacts: rifts, pick-ups, silence
+// zones and "jumpHeight" must sit on other layers, or a window would end a rift passage half-way.
 inline constexpr int kCharacterLayer = 8;
 inline constexpr int kEnemyLayer = 9;
 inline constexpr int kEnemyShotLayer = 15;

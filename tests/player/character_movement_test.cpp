@@ -117,7 +117,9 @@ TEST_F(CharacterMovement, ThroughARiftAndBack) {
     ripple.RippleMaterial = &effect;
     auto& darkButton = world->create("Power Dark");
     darkButton.add<eng::Button>();
+    const eng::Template sparkle{"RiftSparkle", {}};
     spawnCharacter([&](game::character& c) {
+        c.riftEffect = &sparkle;
         c.CamRipple = &ripple;
         c.ButtonDark = &darkButton;  // the light button is left out: a missing one is skipped
     });
@@ -145,6 +147,7 @@ TEST_F(CharacterMovement, ThroughARiftAndBack) {
     frames(30);  // and out
     EXPECT_FALSE(cha->RiftColition);
     EXPECT_TRUE(cha->hasPassedThroughRift);
+    EXPECT_NE(world->find("RiftSparkle"), nullptr);
     world->destroy(*first);
 
     // Rift invulnerability: one second without enemy contacts, then two more before another window.
