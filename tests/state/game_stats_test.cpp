@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/powers/power_catalogue.hpp"
+#include "game/state/debug_load_save_system.hpp"
 #include "state/state_fixture.hpp"
 
 using game::GameStats;
@@ -214,4 +215,12 @@ TEST_F(GameStatsTest, MirrorsFollowTheCarriedPowersAndRunesFollowTheirIds) {
     EXPECT_EQ(stats->darkPowerSprite, "powers/laser_2");
     EXPECT_EQ(stats->darkMana, content::findPower(52)->mana);
     EXPECT_EQ(stats->Rune1, game::Rune::MerchandRune) << "runes follow their ids only at first activation";
+}
+
+TEST_F(GameStatsTest, TheDebugLabelShowsWhichFileWasLoaded) {
+    eng::Object& labelObject = world->create("debug label");
+    labelObject.add<eng::Text>();
+    labelObject.add<game::debugLoadSaveSystem>();
+    frame();
+    EXPECT_EQ(labelObject.get<eng::Text>()->text, "Loaded from binary");
 }

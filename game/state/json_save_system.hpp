@@ -1,0 +1,10 @@
+#pragma once
+// Left on some authored objects from an earlier way of saving; it does nothing.
+
+#include "engine/core/component.hpp"
+
+namespace game {
+
+class JsonSaveSystem : public eng::Component {};
+
+}  // namespace game
