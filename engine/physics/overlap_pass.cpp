@@ -1,5 +1,7 @@
 #include "engine/physics/overlap_pass.hpp"
 
+#include "engine/core/object.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -84,7 +86,7 @@ void OverlapPass::run(const std::vector<OverlapProxy>& proxies, std::vector<Chan
             if (a.box.minY >= b.box.maxY || b.box.minY >= a.box.maxY) continue;
             const bool trigger = a.trigger || b.trigger;
             if (!trigger && (a.dynamic || b.dynamic)) continue;  // a Box2D contact
-            if (a.owner == b.owner) continue;
+            if (a.owner == b.owner || a.object->isChildOf(*b.object) || b.object->isChildOf(*a.object)) continue;
             if (touching(a, b)) next_.push_back(pairKey(sa, sb, trigger));
         }
     }

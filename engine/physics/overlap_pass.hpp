@@ -15,6 +15,8 @@
 
 namespace eng {
 
+class Object;
+
 struct OverlapProxy {
     Shape2D shape;
     Shape2D previous;   // where a continuous collider was at the previous pass
@@ -22,6 +24,7 @@ struct OverlapProxy {
     uint32_t meets = 0; // the layer matrix row of its layer
     int layer = 0;
     const void* owner = nullptr;  // colliders of one body or one object never meet each other
+    const Object* object = nullptr;  // nor do colliders of an object and of its ancestors
     bool trigger = false;
     bool dynamic = false;  // on a dynamic body: Box2D handles its solid pairs
     bool swept = false;

@@ -437,6 +437,7 @@ void PhysicsSystem::updateProxies() {
         p.layer = LayerMatrix::valid(o.layer) ? o.layer : 0;
         p.meets = layers_.row(o.layer);
         p.owner = s.rigidbody ? static_cast<const void*>(s.rigidbody) : static_cast<const void*>(&o);
+        p.object = &o;
         p.trigger = c.isTrigger;
         p.dynamic = s.rigidbody && s.rigidbody->bodyType == BodyType::Dynamic;
         s.hasPrevious = true;
@@ -607,6 +608,18 @@ RaycastHit PhysicsSystem::raycast(Vec2 origin, Vec2 direction, float distance, u
         best.normal = normal;
     }
     return best;
+}
+
+void PhysicsSystem::overlapCircle(Vec2 centre, float radius, std::vector<Object*>& hits, uint32_t layerMask) const {
+    Shape2D circle;
+    circle.center = centre;
+    circle.radius = radius;
+    for (const auto& s : slots_) {
+        if (!s.collider) continue;
+        Object& o = s.collider->gameObject();
+        if (LayerMatrix::valid(o.layer) && ((layerMask >> o.layer) & 1u) && overlap(s.collider->worldShape(), circle))
+            hits.push_back(&o);
+    }
 }
 
 }  // namespace eng

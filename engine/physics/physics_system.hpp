@@ -50,6 +50,9 @@ public:
     // The nearest collider (triggers included) on one of the mask's layers along the ray. A ray that
     // starts inside a collider hits it at its origin.
     RaycastHit raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask = kAllLayers) const;
+    // Appends the object of every collider (triggers included) on the mask's layers that overlaps the
+    // circle, once per collider, in a fixed order; `hits` is the caller's reused buffer.
+    void overlapCircle(Vec2 centre, float radius, std::vector<Object*>& hits, uint32_t layerMask = kAllLayers) const;
 
     void fixedStep(World& world) override;
     uint64_t stepCount() const { return steps_; }

@@ -140,3 +140,19 @@ TEST(TriggerContacts, ColliderOfAMirroredObjectSitsAtTheMirroredOffset) {
     EXPECT_TRUE(atTurn.take().empty());
     EXPECT_TRUE(atOffset.take().empty());
 }
+
+TEST(TriggerContacts, AnObjectNeverMeetsItsOwnChildren) {
+    // A boss with hit boxes and a shield on child objects, moved by its transform.
+    PhysicsWorld w;
+    Object& boss = w.box("Boss", {0, 0}, {2, 2});
+    auto& log = boss.add<ContactLog>();
+    Object& shield = w.world.create("Shield", &boss);
+    shield.add<CircleCollider2D>().isTrigger = true;
+    Object& hand = w.world.create("Hand", &shield);
+    hand.add<BoxCollider2D>();
+    auto& shieldLog = shield.add<ContactLog>();
+    w.circle("Shot", {0.6f, 0}, 0.2f);
+    w.step();
+    EXPECT_EQ(log.take(), Seen{"enter Shot"});
+    EXPECT_EQ(shieldLog.take(), Seen{"enter Shot"});
+}

@@ -1,4 +1,5 @@
-// Ray casts: the nearest collider on the mask's layers, triggers included.
+// Queries: ray casts give the nearest collider on the mask's layers, triggers included; overlap
+// queries list every collider in a circle.
 
 #include "physics_fixture.hpp"
 
@@ -63,4 +64,15 @@ TEST(Raycast, RotatedBoxesAndCirclesAreHitOnTheirSurface) {
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit.point.y, 2.5f, 1e-4f);
     EXPECT_NEAR(hit.normal.y, -1.0f, 1e-4f);
+}
+
+TEST(OverlapCircle, ListsCollidersInsideOnTheMaskOnly) {
+    PhysicsWorld w;
+    Object& coin = w.circle("Coin", {1, 0}, 0.2f, true, 0);
+    Object& wall = w.box("Wall", {0, 1.4f}, {4, 0.5f}, false, 0);
+    w.circle("Far", {3, 0}, 0.2f, true, 0);
+    w.circle("OtherLayer", {0, 0}, 0.2f, true, 5);
+    std::vector<Object*> hits;
+    w.physics.overlapCircle({0, 0}, 1.2f, hits, 1u << 0);
+    EXPECT_EQ(hits, (std::vector<Object*>{&coin, &wall}));
 }
