@@ -1,0 +1,177 @@
+#include "content/scenes/level_hud.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_factory.hpp"
+
+#include <string>
+
+namespace content {
+
+namespace ui = eng::ui;
+using eng::Vec2;
+using Place = eng::ui::Place;
+
+namespace {
+
+// Layout-space anchors (y up): the HUD hugs the corners and leaves the middle to the play.
+constexpr Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0};
+
+const eng::Color kLightGold = eng::Color::hex("#ffe08a");
+const eng::Color kDarkViolet = eng::Color::hex("#b48cff");
+const eng::Color kCurtain = eng::Color::hex("#0d0a1f");
+
+// A bar drawn with the HUD's frame and fill pictures instead of the theme's slider.
+eng::Slider& manaBar(eng::Object& parent, const std::string& name, const std::string& fill, Vec2 at) {
+    eng::Slider& bar = ui::makeSlider(parent, name, Place::at(kTopLeft, at, {360, 44}), 0, 100, 100);
+    bar.interactable = false;
+    eng::Object& o = bar.gameObject();
+    if (auto* back = o.findChild("Background"))
+        if (auto* image = back->get<eng::Image>()) image->sprite = "sprites/hud/bar_frame.svg";
+    if (auto* f = o.findChild("Fill Area/Fill"))
+        if (auto* image = f->get<eng::Image>()) image->sprite = fill;
+    if (auto* handle = o.findChild("Handle Slide Area/Handle")) handle->setActive(false);
+    return bar;
+}
+
+eng::Text& counter(eng::Object& parent, const std::string& name, const std::string& icon, Vec2 at) {
+    eng::Image& frame = ui::makeImage(parent, name, "sprites/hud/counter_frame.svg", Place::at(kTopRight, at, {220, 64}));
+    ui::makeImage(frame.gameObject(), "Icon", icon, Place::at({0, 0.5f}, {32, 0}, {44, 44}));
+    eng::Text& label = ui::makeLabel(frame.gameObject(), "Count", "0", Place::at({1, 0.5f}, {-20, 0}, {140, 48}), 34);
+    label.horizontal = eng::Text::Align::End;
+    label.bold = true;
+    return label;
+}
+
+// A round picture button: its own picture in every state instead of the theme's frames.
+void iconButton(eng::Button& button, const std::string& sprite) {
+    button.pressedSprite.clear();
+    button.disabledSprite.clear();
+    if (auto* image = button.gameObject().get<eng::Image>()) {
+        image->sprite = sprite;
+        image->sliceBorder = 0;
+        image->preserveAspect = true;
+    }
+}
+
+eng::Object& powerButton(eng::Object& parent, const std::string& name, const std::string& icon, Vec2 anchor, Vec2 at) {
+    eng::Button& button = ui::makeButton(parent, name, "", Place::at(anchor, at, {200, 200}));
+    iconButton(button, "sprites/hud/power_button_frame.svg");
+    eng::Object& o = button.gameObject();
+    ui::makeImage(o, "Icon", icon, Place::centred({0, 0}, {150, 150}));
+    return o;
+}
+
+eng::Object& hiddenPanel(eng::Object& parent, const std::string& name) {
+    eng::Image& panel = ui::makePanel(parent, name, Place::fill());
+    panel.sprite.clear();
+    panel.color = eng::Color{kCurtain.r, kCurtain.g, kCurtain.b, 0.85f};
+    panel.gameObject().setActive(false);
+    return panel.gameObject();
+}
+
+}  // namespace
+
+LevelHud buildLevelHud(eng::World& world) {
+    LevelHud h;
+    eng::Object& root = ui::makeCanvas(world, "UI", 10);
+    h.root = &root;
+
+    // Under everything: the hold control covers the screen; the buttons above keep their own fingers.
+    eng::Image& hold = ui::makeImage(root, "Hold Area", "", Place::fill(), true);
+    hold.color = eng::Color::clear();
+    h.holdArea = &hold.gameObject().add<eng::Button>();
+
+    eng::RectTransform& hudRect = ui::makeGroup(root, "HUD");
+    h.hud = &hudRect.gameObject();
+    h.hudGroup = &h.hud->add<eng::CanvasGroup>();
+
+    // Hearts along the top left; the character shows as many as it has.
+    for (int i = 0; i < kMaxHeartIcons; ++i) {
+        eng::Image& heart = ui::makeImage(*h.hud, "Heart" + std::to_string(i + 1), "sprites/hud/heart_full.svg",
+                                          Place::at(kTopLeft, {60.0f + 70.0f * i, -50}, {64, 58}));
+        h.hearts[i] = &heart.gameObject();
+    }
+
+    // The two mana bars: light above, dark below, each with its drop.
+    eng::RectTransform& mana = ui::makeGroup(*h.hud, "ManaBar");
+    h.manaBar = &mana.gameObject();
+    h.manaBar->tag = "ManaBar";
+    h.lightMana = &manaBar(*h.manaBar, "Light Mana", "sprites/hud/bar_fill_light.svg", {300, -125});
+    h.darkMana = &manaBar(*h.manaBar, "Dark Mana", "sprites/hud/bar_fill_dark.svg", {300, -185});
+    h.lightDrop = &ui::makeImage(*h.manaBar, "Mana Light Drop", "sprites/hud/mana_light.svg",
+                                 Place::at(kTopLeft, {70, -125}, {48, 63}))
+                       .gameObject();
+    h.darkDrop = &ui::makeImage(*h.manaBar, "Mana Dark Drop", "sprites/hud/mana_dark.svg",
+                                Place::at(kTopLeft, {70, -185}, {48, 63}))
+                      .gameObject();
+
+    // Counters on the top right, left of the pause button.
+    h.coinCounter = &counter(*h.hud, "Coins", "sprites/pickups/coin.svg", {-260, -55});
+    h.crystalCounter = &counter(*h.hud, "Crystals", "sprites/pickups/crystal.svg", {-260, -130});
+
+    // The stage timer across the top middle.
+    eng::Slider& timer = ui::makeSlider(*h.hud, "Stage Timer", Place::top({0, -45}, {560, 32}), 0, 60, 0);
+    timer.interactable = false;
+    if (auto* handle = timer.gameObject().findChild("Handle Slide Area/Handle")) handle->setActive(false);
+    h.timer = &timer;
+    h.progressBar = &timer.gameObject();
+
+    // The powers: light bottom right (cast in the normal world), dark bottom left (mirrored world).
+    eng::RectTransform& powersHud = ui::makeGroup(*h.hud, "PowersHud");
+    eng::RectTransform& power = ui::makeGroup(powersHud.gameObject(), "Power");
+    h.powerLight = &powerButton(power.gameObject(), "Power Light", "sprites/powers/carrot_1.svg", kBottomRight, {-150, 150});
+    h.powerDark = &powerButton(power.gameObject(), "Power Dark", "sprites/powers/ear_shield_1.svg", kBottomLeft, {150, 150});
+    h.powerRarity = &ui::makeImage(power.gameObject(), "Power Rarity", "", Place::bottom({0, 30}, {240, 12}));
+    h.powerRarity->cornerRadius = 6;
+    if (auto* icon = h.powerLight->findChild("Icon")) icon->get<eng::Image>()->color = kLightGold;
+    if (auto* icon = h.powerDark->findChild("Icon")) icon->get<eng::Image>()->color = kDarkViolet;
+
+    // The silence overlay's chains cross the power buttons; the poison drop sits by the hearts.
+    eng::RectTransform& silence = ui::makeGroup(*h.hud, "Silenced");
+    h.silenced = &silence.gameObject().add<eng::CanvasGroup>();
+    h.silenced->alpha = 0;
+    h.chain1 = &ui::makeImage(silence.gameObject(), "Chain1", "sprites/hud/silence_chain.svg",
+                              Place::centred({0, 0}, {320, 48}))
+                    .gameObject();
+    h.chain2 = &ui::makeImage(silence.gameObject(), "Chain2", "sprites/hud/silence_chain.svg",
+                              Place::centred({0, 0}, {320, 48}))
+                    .gameObject();
+    h.chain1->setLocalPosition({-135, 142, 0});
+    h.chain2->setLocalPosition({164, 125, 0});
+    h.poisonDrop = &ui::makeImage(*h.hud, "Poison Drop", "sprites/hud/poison_drop.svg",
+                                  Place::at(kTopLeft, {60, -250}, {56, 72}))
+                        .gameObject();
+    h.poisonDrop->setLocalScale({0, 0, 1});
+
+    // Pause: the button and its menu.
+    eng::RectTransform& pauseInterface = ui::makeGroup(root, "Pause Interface");
+    h.pauseButton = &ui::makeButton(pauseInterface.gameObject(), "Pause Button", "", Place::at(kTopRight, {-80, -70}, {96, 96}));
+    iconButton(*h.pauseButton, "ui/icon_pause.svg");
+    h.pauseMenu = &hiddenPanel(pauseInterface.gameObject(), "Pause Menu");
+    ui::makeLabel(*h.pauseMenu, "Title", "Paused", Place::centred({0, 300}, {800, 100}), 72).bold = true;
+    h.resumeButton = &ui::makeButton(*h.pauseMenu, "Resume", "Resume", Place::centred({0, 140}, {420, 110}));
+    ui::makeLabel(*h.pauseMenu, "Music Label", "Music", Place::centred({-330, 10}, {220, 60}), 36);
+    h.musicSlider = &ui::makeSlider(*h.pauseMenu, "Music Slider", Place::centred({90, 10}, {480, 40}), 0.0001f, 1, 1);
+    ui::makeLabel(*h.pauseMenu, "Sound Label", "Sound", Place::centred({-330, -80}, {220, 60}), 36);
+    h.soundSlider = &ui::makeSlider(*h.pauseMenu, "Sound Slider", Place::centred({90, -80}, {480, 40}), 0.0001f, 1, 1);
+    h.pauseMainMenuButton = &ui::makeButton(*h.pauseMenu, "Main Menu", "Main Menu", Place::centred({0, -230}, {420, 110}));
+
+    // The death screen, the end-of-stage curtain and the loading screen cover everything.
+    h.deathScreen = &hiddenPanel(root, "Death Screen");
+    ui::makeLabel(*h.deathScreen, "Title", "You fell", Place::centred({0, 120}, {900, 120}), 80).bold = true;
+    h.deathMainMenuButton = &ui::makeButton(*h.deathScreen, "Main Menu", "Main Menu", Place::centred({0, -80}, {420, 110}));
+    h.endLevelAnimation = &hiddenPanel(root, "End Level Animation");
+    h.loadingScreen = &hiddenPanel(root, "Loading Screen");
+    h.loadingScreen->get<eng::Image>()->color = kCurtain;
+    ui::makeLabel(*h.loadingScreen, "Title", "Loading", Place::centred({0, 60}, {600, 90}), 56);
+    h.loadingSlider = &ui::makeSlider(*h.loadingScreen, "Loading Slider", Place::centred({0, -60}, {900, 40}), 0, 1, 0);
+    h.loadingSlider->interactable = false;
+    return h;
+}
+
+}  // namespace content

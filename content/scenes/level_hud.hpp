@@ -1,0 +1,62 @@
+#pragma once
+// The HUD every level scene shows, built on the root canvas "UI": hearts, the two mana bars with their
+// drops, the two power buttons, coin and crystal counters, the stage timer, the rarity of the power in
+// use, the silence and poison states, the pause button with its menu, the death screen, the loading
+// screen and the end-of-stage curtain. Under it lies the whole-screen hold control.
+//
+// Paths code looks up: "UI/Pause Interface/Pause Button", "UI/HUD/PowersHud/Power/Power Light",
+// "UI/HUD/PowersHud/Power/Power Dark".
+
+#include "engine/core/object.hpp"
+
+namespace eng {
+class Button;
+class CanvasGroup;
+class Image;
+class Selectable;
+class Slider;
+class Text;
+}  // namespace eng
+
+namespace content {
+
+inline constexpr int kMaxHeartIcons = 10;
+
+struct LevelHud {
+    eng::Object* root = nullptr;  // "UI"
+    eng::Object* hud = nullptr;   // "UI/HUD", faded in by UIManager
+    eng::CanvasGroup* hudGroup = nullptr;
+    eng::Selectable* holdArea = nullptr;
+    eng::Object* hearts[kMaxHeartIcons] = {};
+    eng::Object* manaBar = nullptr;  // tagged "ManaBar": both bars below it
+    eng::Slider* lightMana = nullptr;
+    eng::Slider* darkMana = nullptr;
+    eng::Object* lightDrop = nullptr;
+    eng::Object* darkDrop = nullptr;
+    eng::Object* powerLight = nullptr;
+    eng::Object* powerDark = nullptr;
+    eng::Image* powerRarity = nullptr;
+    eng::Text* coinCounter = nullptr;
+    eng::Text* crystalCounter = nullptr;
+    eng::Slider* timer = nullptr;
+    eng::Object* progressBar = nullptr;
+    eng::CanvasGroup* silenced = nullptr;
+    eng::Object* chain1 = nullptr;
+    eng::Object* chain2 = nullptr;
+    eng::Object* poisonDrop = nullptr;
+    eng::Button* pauseButton = nullptr;
+    eng::Object* pauseMenu = nullptr;
+    eng::Button* resumeButton = nullptr;
+    eng::Button* pauseMainMenuButton = nullptr;
+    eng::Slider* musicSlider = nullptr;
+    eng::Slider* soundSlider = nullptr;
+    eng::Object* deathScreen = nullptr;
+    eng::Button* deathMainMenuButton = nullptr;
+    eng::Object* loadingScreen = nullptr;
+    eng::Slider* loadingSlider = nullptr;
+    eng::Object* endLevelAnimation = nullptr;
+};
+
+LevelHud buildLevelHud(eng::World& world);
+
+}  // namespace content

@@ -1,0 +1,389 @@
+#include "content/scenes/library_level.hpp"
+
+#include "content/scenes/level_hud.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/audio/audio_system.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
+#include "game/flow/audio_manager.hpp"
+#include "game/flow/background_loop.hpp"
+#include "game/flow/camera_rigs.hpp"
+#include "game/flow/game_manager.hpp"
+#include "game/flow/house_animator.hpp"
+#include "game/flow/house_spawner.hpp"
+#include "game/flow/level_loader_game.hpp"
+#include "game/flow/rise_hold_control.hpp"
+#include "game/flow/start_level_character.hpp"
+#include "game/flow/ui_manager.hpp"
+#include "game/player/character.hpp"
+#include "game/player/damage_time.hpp"
+#include "game/player/names.hpp"
+#include "game/spawning/object_pooler.hpp"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace content {
+
+namespace {
+
+using eng::Color;
+using eng::Object;
+using eng::Vec3;
+
+// --- the two worlds at a glance: candle-lit warm above the line, moonlit cold below it ---
+const Color kWarm{1.0f, 0.86f, 0.66f, 1};
+const Color kCold{0.52f, 0.7f, 1.0f, 1};
+
+// 1 world unit is 108 reference pixels: a 1920 x 1080 layer picture is 17.8 x 10 units.
+constexpr eng::Vec2 kLayerSize{1920.0f / 108.0f, 1080.0f / 108.0f};
+constexpr float kCameraZ = -10;
+constexpr float kViewHeight = 2.0f;   // the rig's y in the normal world; the mirrored view is its mirror
+constexpr float kCeiling = 6.4f;      // how far from the line the character may rise
+constexpr float kRiftWidth = 1.63f, kRiftHeight = 3.26f;
+constexpr float kRiftGap = 2.0f;      // the opening in the floor line under each rift
+constexpr float kLevelEnd = 2200;     // past the longest stage at the camera's speed
+
+// Where the rifts stand along the way (x); the first comes once the start flight is over.
+constexpr std::array<float, 14> kRifts{70, 150, 240, 320, 410, 500, 600, 690, 790, 880, 980, 1080, 1190, 1300};
+
+struct Layer {
+    const char* name;
+    const char* sprite;
+    float z;  // behind the camera's plane: the farther, the more it travels with the camera
+    int order;
+};
+constexpr Layer kLayers[] = {{"Far Bookshelves", "sprites/library/far_bookshelves.svg", 40, -30},
+                             {"Middle Arches", "sprites/library/middle_arches.svg", 20, -20},
+                             {"Near Candles", "sprites/library/near_candles.svg", 8, -10}};
+
+// The Library's named sounds; the music loops in the music group.
+constexpr const char* kSoundNames[] = {
+    "RiftPass", "BunnyHit", "Coin", "HeartHeal", "EndOfLevelSound", "TransitionSound", "UIClick",
+    "MagicMissle", "RadishMissle", "MagicDefence", "LaserStartSFX", "LaserLoopSFX", "ChargeSFX", "SparkSFX",
+    "BookSpawn", "BookDeSpawn", "FireExplotion", "IceShatter", "MageShieldBreak"};
+
+// The pools of the Library. Each pool's template is the one registered as "Prefabs/" + its tag; a tag
+// with no template yet is logged by the pooler and hands out nothing.
+struct PoolEntry {
+    const char* tag;
+    int size;
+    bool parent;
+    std::vector<int> powerIds;  // empty: needed whatever the run carries
+    int onlyStage;              // 0: every stage
+};
+const PoolEntry kPools[] = {
+    {"CarrotMissle", 10, true, {1, 2, 3, 4}, 0},
+    {"RadishMissle", 12, true, {21, 22, 23, 24}, 0},
+    {"KickReflect", 3, true, {31, 32, 33, 34}, 0},
+    {"CollisionParticles", 12, true, {}, 0},
+    {"Coin", 30, true, {}, 0},
+    {"Crystal", 6, true, {}, 0},
+    {"coinGroupTag", 4, true, {}, 0},
+    {"Heal", 2, true, {}, 0},
+    {"FireBallBook", 10, true, {}, 0},
+    {"IceLanceBook", 10, true, {}, 0},
+    {"ElectricBallBook", 6, true, {}, 0},
+    {"BossFireBall", 12, true, {}, 3},
+    {"BossElectricBall", 6, true, {}, 3},
+};
+
+Object& spriteObject(eng::World& world, const std::string& name, const std::string& sprite, eng::Vec2 size,
+                     Vec3 at, Object* parent = nullptr) {
+    Object& o = world.create(name, parent);
+    o.setPosition(at);
+    auto& s = o.add<eng::SpriteRenderer>();
+    s.sprite = sprite;
+    s.size = size;
+    return o;
+}
+
+void staticBox(eng::World& world, const std::string& name, eng::Vec2 centre, eng::Vec2 size, Object& parent) {
+    Object& o = world.create(name, &parent);
+    o.setPosition({centre.x, centre.y, 0});
+    o.add<eng::Rigidbody2D>().bodyType = eng::BodyType::Static;
+    o.add<eng::BoxCollider2D>().size = size;
+}
+
+// Three parallax layers per world. The mirrored set is the same picture turned over below the line.
+std::vector<eng::Ref<Object>> buildScenery(eng::World& world, Object& background) {
+    std::vector<eng::Ref<Object>> layers;
+    for (bool mirrored : {false, true}) {
+        for (const Layer& l : kLayers) {
+            Object& o = spriteObject(world, std::string(l.name) + (mirrored ? " (Mirrored)" : ""), l.sprite,
+                                     kLayerSize, {0, 0, l.z}, &background);
+            auto& s = *o.get<eng::SpriteRenderer>();
+            s.pivot = mirrored ? eng::Vec2{0.5f, 1} : eng::Vec2{0.5f, 0};  // the floor edge on the line
+            s.flipY = mirrored;
+            s.color = mirrored ? kCold : kWarm;
+            s.sortingLayer = eng::sorting::kBackground;
+            s.sortingOrder = l.order;
+            layers.emplace_back(&o);
+        }
+    }
+    return layers;
+}
+
+// The line between the worlds is solid except under the rifts; a ceiling on each side keeps the
+// character on the screen.
+void buildBounds(eng::World& world) {
+    Object& bounds = world.create("Level Bounds");
+    float from = -40;
+    int segment = 0;
+    for (float rift : kRifts) {
+        const float to = rift - kRiftGap / 2;
+        staticBox(world, "Floor" + std::to_string(segment++), {(from + to) / 2, 0}, {to - from, 0.2f}, bounds);
+        from = rift + kRiftGap / 2;
+    }
+    staticBox(world, "Floor" + std::to_string(segment), {(from + kLevelEnd) / 2, 0}, {kLevelEnd - from, 0.2f}, bounds);
+    staticBox(world, "Ceiling", {kLevelEnd / 2 - 20, kCeiling}, {kLevelEnd + 40, 0.2f}, bounds);
+    staticBox(world, "Mirrored Ceiling", {kLevelEnd / 2 - 20, -kCeiling}, {kLevelEnd + 40, 0.2f}, bounds);
+}
+
+void buildRifts(eng::World& world) {
+    Object& rifts = world.create("Rifts");
+    for (size_t i = 0; i < kRifts.size(); ++i) {
+        Object& rift = spriteObject(world, "Rift" + std::to_string(i + 1), "sprites/world/rift.svg",
+                                    {kRiftWidth, kRiftHeight}, {kRifts[i], 0, 0}, &rifts);
+        rift.tag = std::string(game::names::kRiftTag);
+        rift.get<eng::SpriteRenderer>()->sortingOrder = 5;
+        auto& box = rift.add<eng::BoxCollider2D>();
+        box.size = {kRiftWidth * 0.7f, kRiftHeight * 0.9f};
+        box.isTrigger = true;
+    }
+}
+
+const eng::Template kHouse{"House", [](Object& root) {
+                               root.tag = "House";
+                               auto& s = root.add<eng::SpriteRenderer>();
+                               s.sprite = "sprites/world/house.svg";
+                               s.size = {3, 3};
+                               s.pivot = {0.5f, 0.07f};  // the door step
+                               s.sortingOrder = 20;
+                               auto& door = root.add<eng::BoxCollider2D>();
+                               door.size = {1.2f, 1.6f};
+                               door.offset = {0, 0.8f};
+                               door.isTrigger = true;
+                               root.add<eng::Animator>();
+                               root.add<game::HouseAnimator>();
+                           }};
+
+void fillPools(game::ObjectPooler& pooler, eng::World& world) {
+    for (const PoolEntry& e : kPools) {
+        game::ObjectPooler::pool p;
+        p.tag = e.tag;
+        p.size = e.size;
+        p.Parent = e.parent;
+        p.prefab = world.templates().find(std::string("Prefabs/") + e.tag);
+        p.PowerIds = e.powerIds;
+        p.Power = !e.powerIds.empty();
+        p.allLevels = e.onlyStage == 0;
+        p.LevelID = e.onlyStage;
+        pooler.pools.push_back(std::move(p));
+    }
+}
+
+void fillSounds(game::AudioManager& audio, eng::World& world) {
+    auto* system = world.system<eng::AudioSystem>();
+    auto clip = [&](const std::string& name) {
+        return system ? system->clips().load("sounds/" + name + ".wav") : nullptr;
+    };
+    game::Sound music;
+    music.name = std::string(game::AudioManager::kMusic);
+    music.audioOutputMixer = eng::AudioGroup::Music;
+    music.clip = clip(music.name);
+    music.loop = true;
+    music.volume = 0.6f;
+    audio.sounds.push_back(std::move(music));
+    for (const char* name : kSoundNames) {
+        game::Sound s;
+        s.name = name;
+        s.clip = clip(name);
+        audio.sounds.push_back(std::move(s));
+    }
+}
+
+}  // namespace
+
+// Creation order is start order, and three pairs depend on it:
+//   the character before LevelLoaderGame: its start-up gives full hearts, then a resumed run's saved
+//     hearts replace them;
+//   GameManager before ObjectPooler: the stage and power filter runs before the pools are filled;
+//   the HUD before UIManager and the character: their links are made here, at build time.
+void buildLibraryLevel(eng::World& world) {
+    // --- camera rig: the rig eases between the worlds' views, the camera travels right ---
+    Object& rig = world.create("Camera Rig");
+    rig.setPosition({0, kViewHeight, 0});
+    auto& views = rig.add<game::MoveCamera>();
+    views.views = {Vec3{0, kViewHeight, 0}, Vec3{0, -kViewHeight, 0}};
+    views.transitionSpeed = 4;
+    Object& cameraObject = world.create("Main Camera", &rig);
+    cameraObject.setLocalPosition({0, 0, kCameraZ});
+    auto& camera = cameraObject.add<eng::Camera>();
+    camera.orthographicSize = 5.0f;
+    camera.background = Color::hex("#1b1533");
+    auto& scroller = cameraObject.add<game::backgroundLoop>();
+    scroller.mainCamera = &camera;
+    Object& background = world.create("Background");
+    scroller.levels = buildScenery(world, background);
+    scroller.choke = 0.05f;
+    // No easing ahead: at the steady speed alone the camera keeps pace with the character's top speed.
+    scroller.scrollSpeed = 0;
+    Object& startMarker = world.create("Start Marker", &cameraObject);
+    startMarker.setLocalPosition({-12, -1.5f, -kCameraZ});
+    Object& endMarker = world.create("End Marker", &cameraObject);
+    endMarker.setLocalPosition({-5, -0.5f, -kCameraZ});
+
+    buildBounds(world);
+    buildRifts(world);
+
+    // --- spawner places ride with the camera; their spawners come with the enemies ---
+    Object& spawnPlaces = world.create("Spawners");
+    spawnPlaces.add<game::FollowCamerMovement>().CameraTarget = &cameraObject;
+    auto spawner = [&](const char* name, float y) {
+        Object& o = world.create(name, &spawnPlaces);
+        o.setLocalPosition({4, y, 0});
+        return &o;
+    };
+    Object* up = spawner("Enemy Spawner (Up)", 3.5f);
+    Object* down = spawner("Enemy Spawner (Down)", -3.5f);
+    Object* upTwo = spawner("Enemy Spawner Two (Up)", 4.0f);
+    Object* downTwo = spawner("Enemy Spawner Two (Down)", -4.0f);
+    Object* middle = spawner("Enemy Spawner (Middle)", 0.0f);
+    Object* hand = spawner("Enemy Spawner Hand", 0.0f);
+    Object* bossContainer = spawner("Boss Container", 0.0f);
+
+    // --- the end house waits ahead of the camera ---
+    Object& houseSpawner = world.create("House Spawner");
+    houseSpawner.add<game::FollowCamerMovement>().CameraTarget = &cameraObject;
+    world.create("Spawn Normal", &houseSpawner).setLocalPosition({0, 0.1f, 0});
+    world.create("Spawn Mirrored", &houseSpawner).setLocalPosition({0, -2.68f, 0});  // turned over, door on the line
+    auto& houses = houseSpawner.add<game::HouseSpawner>();
+    houses.housePrefab = &kHouse;
+
+    LevelHud hud = buildLevelHud(world);
+
+    // --- the character ---
+    Object& body = world.create(std::string(game::names::kCharacterName));
+    body.tag = std::string(game::names::kPlayerTag);
+    body.layer = game::names::kCharacterLayer;
+    body.setPosition({-12, 1, 0});
+    auto& rb = body.add<eng::Rigidbody2D>();
+    rb.fixedRotation = true;
+    rb.gravityScale = 2;
+    rb.linearDrag = 1;
+    body.add<eng::CircleCollider2D>().radius = 0.35f;  // meets the floor line and the ceilings
+    auto& reach = body.add<eng::CircleCollider2D>();
+    reach.radius = 0.45f;
+    reach.isTrigger = true;
+    auto& look = body.add<eng::SpriteRenderer>();
+    look.sprite = "sprites/character/flap_up.svg";
+    look.size = {1.19f, 1.19f};
+    look.sortingOrder = 10;
+    body.add<eng::Animator>();
+    body.add<game::DamageTime>();
+    auto& cha = body.add<game::character>();
+    cha.CoinCounter = hud.coinCounter;
+    cha.CrystalCounter = hud.crystalCounter;
+    for (Object* heart : hud.hearts) cha.hearts.emplace_back(heart);
+    cha.ButtonLight = hud.powerLight;
+    cha.ButtonDark = hud.powerDark;
+    cha.DeathScreen = hud.deathScreen;
+    auto& flight = body.add<game::StartLevelCharacter>();
+    flight.StartMarker = &startMarker;
+    flight.endMarker = &endMarker;
+    flight.speed = 0.4f;
+    flight.Acceleration = 1;
+    auto& hold = hud.holdArea->gameObject().add<game::RiseHoldControl>();
+    hold.cha = &cha;
+    hold.area = hud.holdArea;
+    views.Cha = &cha;
+    houses.cha = &cha;
+
+    // --- the stage: GameManager before ObjectPooler ---
+    auto& manager = world.create("GameManager").add<game::GameManager>();
+    manager.spawnerUp = up;
+    manager.SpawnerDown = down;
+    manager.spawnerUpTwo = upTwo;
+    manager.spawnerDownTwo = downTwo;
+    manager.SpawnerMiddle = middle;
+    manager.BossContainer = bossContainer;
+    manager.bossName = "Wyrm";
+    manager.ProgressBar = hud.progressBar;
+    manager.PowerRarity = hud.powerRarity;
+    manager.cha = &cha;
+    manager.ThePauseButton = hud.pauseButton;
+    manager.MusicSlider = hud.musicSlider;
+    manager.SoundSlider = hud.soundSlider;
+    eng::Ref<game::GameManager> managerRef(&manager);
+    eng::Ref<Object> pauseMenu(hud.pauseMenu);
+    hud.pauseButton->onClick.addListener([managerRef, pauseMenu] {
+        if (!managerRef) return;
+        managerRef->PauseButton();
+        if (pauseMenu) pauseMenu->setActive(true);
+    });
+    hud.resumeButton->onClick.addListener([managerRef, pauseMenu] {
+        if (!managerRef) return;
+        managerRef->ResumeButton();
+        if (pauseMenu) pauseMenu->setActive(false);
+    });
+    hud.musicSlider->onValueChanged.addListener([managerRef](float v) {
+        if (managerRef) managerRef->SetMusicVolume(v);
+    });
+    hud.soundSlider->onValueChanged.addListener([managerRef](float v) {
+        if (managerRef) managerRef->SetSoundVolume(v);
+    });
+
+    auto& pooler = world.create("ObjectPooler").add<game::ObjectPooler>();
+    fillPools(pooler, world);
+
+    auto& loader = world.create("LevelLoader").add<game::LevelLoaderGame>();
+    loader.loadingScreen = hud.loadingScreen;
+    loader.LoadingSlider = hud.loadingSlider;
+    loader.EndLevelAnimation = hud.endLevelAnimation;
+    loader.EnemySpawner1 = up;
+    loader.EnemySpawner2 = down;
+    loader.EnemySpawner3 = upTwo;
+    loader.EnemySpawner4 = downTwo;
+    loader.EnemySpawnerHand = hand;
+    loader.Background = &background;
+    loader.EndlessHosue = &houses;
+    loader.cha = &cha;
+    loader.character = &body;
+    loader.transitiontime = 1.0f;
+    loader.TimerSlider = hud.timer;
+    loader.backgroundLoopScript = &scroller;
+    eng::Ref<game::LevelLoaderGame> loaderRef(&loader);
+    hud.pauseMainMenuButton->onClick.addListener([loaderRef] {
+        if (loaderRef) loaderRef->backtoMainMenuPauseButton();
+    });
+    hud.deathMainMenuButton->onClick.addListener([loaderRef] {
+        if (loaderRef) loaderRef->backToMainMenu();
+    });
+
+    auto& audio = world.create("AudioManager").add<game::AudioManager>();
+    fillSounds(audio, world);
+
+    auto& ui = hud.root->add<game::UIManager>();
+    ui.ManaTearLight = hud.lightDrop;
+    ui.ManaTearDark = hud.darkDrop;
+    ui.hudCanvasGroup = hud.hudGroup;
+    ui.SilenecedCanvas = hud.silenced;
+    ui.Chain1 = hud.chain1;
+    ui.Chain2 = hud.chain2;
+    ui.PosionDropUI = hud.poisonDrop;
+    ui.Cha = &cha;
+    cha.MyUIManager = &ui;
+}
+
+}  // namespace content

@@ -1,0 +1,148 @@
+#include "game/flow/game_manager.hpp"
+
+#include "engine/audio/audio_mixer.hpp"
+#include "engine/audio/audio_system.hpp"
+#include "engine/audio/decibels.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/slider.hpp"
+#include "game/player/character.hpp"
+#include "game/spawning/object_pooler.hpp"
+#include "game/state/game_stats.hpp"
+
+namespace game {
+
+namespace {
+
+void setActive(const eng::Ref<eng::Object>& o, bool on) {
+    if (o) o->setActive(on);
+}
+
+int powerId(const Power* p) { return p ? p->id : 0; }
+
+}  // namespace
+
+void GameManager::onStart() {
+    filterPools();
+    startSequence(DestroyStartingAnimations());
+
+    GameIsPaused = false;
+    if (ThePauseButton) ThePauseButton->interactable = false;
+    if (!cha) cha = world().findComponent<character>();
+    if (!cha) eng::log::warn("GameManager: no character in the scene");
+
+    if (const GameStats* stats = GameStats::stats.get()) {
+        if (stats->powerDark) darkcolor = stats->powerDark->rarityColor;
+        if (stats->powerLight) lightColor = stats->powerLight->rarityColor;
+    }
+    world().clock().timeScale = 1;
+    tintPowerRarity();
+    startSequence(WaitForInteractable());
+    applySavedVolumes();
+
+    if (const GameStats* stats = GameStats::stats.get()) layOutStage(stats->LevelCount);
+    if (FinalBoss) setActive(ProgressBar, false);
+}
+
+void GameManager::filterPools() {
+    myObjectPooler = world().findComponent<ObjectPooler>(true);
+    if (!myObjectPooler) {
+        eng::log::warn("GameManager: no ObjectPooler in the scene, no pool is filtered");
+        return;
+    }
+    const GameStats* stats = GameStats::stats.get();
+    if (!stats) return;
+    myObjectPooler->ApplyStageFilter(stats->LevelCount, powerId(stats->powerLight), powerId(stats->powerDark));
+}
+
+void GameManager::layOutStage(int levelCount) {
+    if (levelCount == 1 && !FinalBoss) {
+        setActive(spawnerUp, true);
+        setActive(SpawnerDown, true);
+        setActive(spawnerUpTwo, false);
+        setActive(spawnerDownTwo, false);
+        setActive(SpawnerMiddle, false);
+        setActive(BossContainer, false);
+    } else if (levelCount == 2) {
+        setActive(spawnerUp, false);
+        setActive(SpawnerDown, false);
+        setActive(spawnerUpTwo, true);
+        setActive(spawnerDownTwo, true);
+        setActive(SpawnerMiddle, true);
+        setActive(BossContainer, false);
+    } else if (levelCount == 3) {
+        for (auto* s : {&spawnerUp, &SpawnerDown, &spawnerUpTwo, &spawnerDownTwo, &SpawnerMiddle}) setActive(*s, false);
+        setActive(ProgressBar, false);
+        setActive(BossContainer, true);
+        eng::Object* boss = world().instantiate("Prefabs/" + bossName, {}, {}, BossContainer.get());
+        if (boss) boss->setLocalPosition({0, 0, 0});
+    }
+}
+
+void GameManager::update() {
+    if (GameIsPaused) world().clock().timeScale = 0;
+    tintPowerRarity();
+}
+
+void GameManager::tintPowerRarity() {
+    if (PowerRarity && cha) PowerRarity->color = cha->top ? darkcolor : lightColor;
+}
+
+eng::Sequence GameManager::DestroyStartingAnimations() {
+    co_await eng::WaitSeconds{kStartAnimationSeconds};
+    if (StartAnimation) world().destroy(*StartAnimation);
+    if (StartAnimationUi) world().destroy(*StartAnimationUi);
+}
+
+eng::Sequence GameManager::WaitForInteractable() {
+    co_await eng::WaitRealSeconds{kPauseLockRealSeconds};
+    if (ThePauseButton) ThePauseButton->interactable = true;
+}
+
+// --- pause ---
+
+void GameManager::PauseButton() {
+    world().clock().timeScale = 0;
+    GameIsPaused = true;
+}
+
+void GameManager::ResumeButton() {
+    world().clock().timeScale = 1;
+    GameIsPaused = false;
+}
+
+// --- volumes ---
+
+void GameManager::applySavedVolumes() {
+    if (!audioMixer)
+        if (auto* audio = world().system<eng::AudioSystem>()) audioMixer = &audio->mixer();
+    const GameStats* stats = GameStats::stats.get();
+    if (!stats) return;
+    if (audioMixer) {
+        audioMixer->setFloat(eng::AudioMixer::kMusicVolume, eng::factorToDecibels(stats->MusicVolume));
+        audioMixer->setFloat(eng::AudioMixer::kSoundVolume, eng::factorToDecibels(stats->AudioVolume));
+    }
+    // Showing the saved values is not a change of them: nothing is saved here.
+    if (MusicSlider) MusicSlider->setValueWithoutNotify(stats->MusicVolume);
+    if (SoundSlider) SoundSlider->setValueWithoutNotify(stats->AudioVolume);
+}
+
+void GameManager::SetMusicVolume(float Musicvolume) {
+    if (audioMixer) audioMixer->setFloat(eng::AudioMixer::kMusicVolume, eng::factorToDecibels(Musicvolume));
+    if (GameStats* stats = GameStats::stats.get()) {
+        stats->MusicVolume = Musicvolume;
+        stats->SaveStats();
+    }
+}
+
+void GameManager::SetSoundVolume(float Audiovolume) {
+    if (audioMixer) audioMixer->setFloat(eng::AudioMixer::kSoundVolume, eng::factorToDecibels(Audiovolume));
+    if (GameStats* stats = GameStats::stats.get()) {
+        stats->AudioVolume = Audiovolume;
+        stats->SaveStats();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,112 @@
+#include "content/scenes/library_level.hpp"
+
+#include "engine/audio/audio_system.hpp"
+#include "engine/core/world.hpp"
+#include "engine/physics/physics_system.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "game/flow/background_loop.hpp"
+#include "game/flow/level_loader_game.hpp"
+#include "game/player/character.hpp"
+#include "game/spawning/object_pooler.hpp"
+#include "game/state/game_stats.hpp"
+#include "state/state_fixture.hpp"
+#include "support/log_capture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+const eng::Template kShot{"Shot", [](eng::Object&) {}};
+
+struct LibraryLevel : statetest::StateFixture {
+    game::GameStats* stats = nullptr;
+    game::Power carrot;
+
+    void SetUp() override {
+        StateFixture::SetUp();
+        stats = &createState();
+        world->emplaceSystem<eng::AudioSystem>(eng::AudioSystem::Output::Silent);
+        world->emplaceSystem<eng::PhysicsSystem>();
+        for (const char* tag : {"CarrotMissle", "RadishMissle", "Coin", "BossFireBall"})
+            world->templates().add(std::string("Prefabs/") + tag, kShot);
+        world->scenes().add(content::kLibraryBuildIndex, std::string(content::kLibrarySceneName),
+                            content::buildLibraryLevel);
+        world->scenes().add(8, "Store", [](eng::World&) {});
+        carrot.id = 1;
+        world->frame(kFrame);
+    }
+    void load(int stage) {
+        stats->LevelIndicator = 1;
+        stats->LevelCount = stage;
+        stats->powerLight = &carrot;
+        ASSERT_TRUE(world->scenes().loadNow(content::kLibrarySceneName));
+        world->frame(kFrame);
+    }
+    void TearDown() override {
+        if (stats && game::GameStats::stats) stats->powerLight = nullptr;
+        StateFixture::TearDown();
+    }
+    void seconds(double s) {
+        for (int i = 0; i < static_cast<int>(s / kFrame + 0.5); ++i) world->frame(kFrame);
+    }
+};
+
+}  // namespace
+
+TEST_F(LibraryLevel, TheCharacterAndTheHudAreWhereCodeLooksForThem) {
+    load(1);
+    eng::Object* body = world->findWithTag("Player");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->name, "Character");
+    EXPECT_EQ(body->layer, 8);
+    EXPECT_NE(body->get<game::character>(), nullptr);
+    for (const char* path : {"UI/Pause Interface/Pause Button", "UI/HUD/PowersHud/Power/Power Light",
+                             "UI/HUD/PowersHud/Power/Power Dark"})
+        EXPECT_NE(world->findByPath(path), nullptr) << path;
+    EXPECT_NE(world->findWithTag("ManaBar"), nullptr);
+    EXPECT_GE(world->findAllWithTag("Rift").size(), 10u);
+}
+
+TEST_F(LibraryLevel, PoolsAreFilteredByStageAndPowerBeforeTheyFill) {
+    load(1);
+    auto* pooler = world->findComponent<game::ObjectPooler>();
+    ASSERT_NE(pooler, nullptr);
+    EXPECT_TRUE(pooler->hasPool("CarrotMissle"));   // the run's light power
+    EXPECT_FALSE(pooler->hasPool("RadishMissle"));  // carried by nobody
+    EXPECT_TRUE(pooler->hasPool("Coin"));
+    EXPECT_FALSE(pooler->hasPool("BossFireBall"));  // the boss stage's only
+}
+
+TEST_F(LibraryLevel, WorldsReadAtAGlanceWarmAboveColdBelow) {
+    load(1);
+    auto* scroller = world->findComponent<game::backgroundLoop>();
+    ASSERT_NE(scroller, nullptr);
+    ASSERT_EQ(scroller->levels.size(), 6u);
+    for (const auto& layer : scroller->levels) {
+        ASSERT_TRUE(layer);
+        ASSERT_GE(layer->childCount(), 2u) << layer->name;
+        auto* tile = layer->child(0)->get<eng::SpriteRenderer>();
+        ASSERT_NE(tile, nullptr);
+        const bool mirrored = tile->flipY;
+        // The mirrored copy hangs below the line, the normal one stands on it.
+        EXPECT_EQ(tile->pivot.y, mirrored ? 1.0f : 0.0f) << layer->name;
+        if (mirrored)
+            EXPECT_GT(tile->color.b, tile->color.r) << layer->name;
+        else
+            EXPECT_GT(tile->color.r, tile->color.b) << layer->name;
+    }
+}
+
+TEST_F(LibraryLevel, FirstStageRunsToTheEndHouseAndTheStore) {
+    testing_support::LogCapture log;
+    load(1);
+    seconds(61.5);
+    EXPECT_NE(world->findWithTag("House"), nullptr);
+    EXPECT_TRUE(stats->spawnHouse);
+    EXPECT_TRUE(log.contains("loading Store"));
+    seconds(3.5);
+    EXPECT_TRUE(world->scenes().isActive("Store"));
+    EXPECT_TRUE(stats->RunInProgress);
+}
