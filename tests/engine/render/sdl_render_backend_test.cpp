@@ -87,38 +87,63 @@ TEST(SdlRenderBackend, SameTextAndStyleIsRasterisedOnceAnyChangeOnceMore) {
     const TextureId first = b.text("Score: 10", style);
     EXPECT_NE(first, 0u);
     EXPECT_EQ(b.text("Score: 10", style), first);
-    EXPECT_EQ(b.counts().textRasterisations, 1u);
+    EXPECT_EQ(b.textures().counts().textRasterisations, 1u);
 
     EXPECT_NE(b.text("Score: 11", style), first);
-    EXPECT_EQ(b.counts().textRasterisations, 2u);
+    EXPECT_EQ(b.textures().counts().textRasterisations, 2u);
     TextStyle red = style;
     red.color = Color(1, 0, 0);
     b.text("Score: 10", red);
     TextStyle big = style;
     big.size = 48;
     b.text("Score: 10", big);
-    EXPECT_EQ(b.counts().textRasterisations, 4u);
+    EXPECT_EQ(b.textures().counts().textRasterisations, 4u);
     EXPECT_EQ(b.text("Score: 10", style), first);
-    EXPECT_EQ(b.counts().textRasterisations, 4u);
+    EXPECT_EQ(b.textures().counts().textRasterisations, 4u);
     EXPECT_EQ(b.text("", style), 0u);
 }
 
-TEST(SdlRenderBackend, TextCacheIsBoundedAndDropsTheLeastRecentlyUsed) {
+// Layers above keep the ids they were given; a dropped picture must come back under the same id.
+TEST(SdlRenderBackend, TextPicturesAreBoundedAndADroppedOneIsMadeAgainWhenDrawn) {
     DrawnWorld scene;
     SdlRenderBackend& b = scene.backend();
     TextStyle style;
     const TextureId kept = b.text("kept", style);
     const TextureId dropped = b.text("dropped", style);
-    for (size_t i = 0; i + 2 < SdlRenderBackend::kTextCacheCapacity; ++i) b.text(std::to_string(i), style);
+    const Vec2 droppedSize = b.textureSize(dropped);
+    for (size_t i = 0; i + 2 < SdlTextureCache::kTextCapacity; ++i) b.text(std::to_string(i), style);
     b.text("kept", style);  // used again: now the most recent
     b.text("one too many", style);
+    EXPECT_EQ(b.textures().liveTextCount(), SdlTextureCache::kTextCapacity);
 
-    EXPECT_EQ(b.cachedTextCount(), SdlRenderBackend::kTextCacheCapacity);
-    EXPECT_EQ(b.textureSize(dropped), Vec2{});  // its id is stale now and draws nothing
-    EXPECT_NE(b.textureSize(kept), Vec2{});
-    const uint64_t before = b.counts().textRasterisations;
+    const uint64_t before = b.textures().counts().textRasterisations;
     EXPECT_EQ(b.text("kept", style), kept);
-    EXPECT_EQ(b.counts().textRasterisations, before);
+    EXPECT_EQ(b.textures().counts().textRasterisations, before);
+
+    // The dropped label, drawn again by a holder of its old id: made again, same size, real pixels.
+    EXPECT_EQ(b.textureSize(dropped), droppedSize);
+    b.clear(Color::black());
+    const Vec2 c[4] = {{100, 100}, {100 + droppedSize.x, 100}, {100 + droppedSize.x, 100 + droppedSize.y}, {100, 100 + droppedSize.y}};
+    b.drawQuad(dropped, c, Color::white());
+    scene.platform.present();
+    EXPECT_EQ(b.textures().counts().textRasterisations, before + 1);
+    EXPECT_GT(pixelsUnlike(b.readFrame(), {100, 100, droppedSize.x, droppedSize.y}, Color::black()), 50);
+    EXPECT_EQ(b.text("dropped", style), dropped);
+}
+
+TEST(SdlRenderBackend, ARasterNotDrawnForAWhileIsDroppedAndComesBackUnderItsId) {
+    DrawnWorld scene;
+    SdlRenderBackend& b = scene.backend();
+    const TextureId id = b.texture("sprites/red.svg", 200, 200);
+    for (uint64_t i = 0; i < SdlTextureCache::kRasterIdleFrames + SdlTextureCache::kEvictionPeriod; ++i) b.finishFrame(false);
+    EXPECT_EQ(b.textures().counts().svgRasterisations, 1u);
+
+    b.clear(Color::black());
+    const Vec2 c[4] = {{0, 0}, {200, 0}, {200, 200}, {0, 200}};
+    b.drawQuad(id, c, Color::white());
+    b.finishFrame(false);
+    EXPECT_EQ(b.textures().counts().svgRasterisations, 2u);
+    EXPECT_TRUE(near(b.readFrame().at(100, 100), Color(1, 0, 0)));
 }
 
 TEST(SdlRenderBackend, SvgIsRasterisedPerSizeStepNotPerPixel) {
@@ -126,15 +151,15 @@ TEST(SdlRenderBackend, SvgIsRasterisedPerSizeStepNotPerPixel) {
     SdlRenderBackend& b = scene.backend();
     const TextureId at100 = b.texture("sprites/red.svg", 100, 100);
     EXPECT_EQ(b.texture("sprites/red.svg", 103, 101), at100);
-    EXPECT_EQ(b.counts().svgRasterisations, 1u);
+    EXPECT_EQ(b.textures().counts().svgRasterisations, 1u);
     const TextureId at200 = b.texture("sprites/red.svg", 200, 200);
     EXPECT_NE(at200, at100);
-    EXPECT_EQ(b.counts().svgRasterisations, 2u);
+    EXPECT_EQ(b.textures().counts().svgRasterisations, 2u);
     EXPECT_GE(b.textureSize(at200).x, 200.0f);
 
     // Never smaller than asked, never more than one step (about 19 %) larger.
-    for (int px = 1; px <= SdlRenderBackend::kMaxRasterSize; ++px) {
-        const int bucket = SdlRenderBackend::rasterBucket(px);
+    for (int px = 1; px <= SdlTextureCache::kMaxRasterSize; ++px) {
+        const int bucket = SdlTextureCache::rasterBucket(px);
         ASSERT_GE(bucket, px);
         ASSERT_LE(bucket, std::max(8, int(px * 1.19f) + 1)) << px;
     }
@@ -194,10 +219,13 @@ TEST(SdlRenderBackend, AfterALostDeviceEverythingIsMadeAgainOnDemand) {
     const TextureId label = b.text("Level 3", TextStyle{});
     scene.drawFrame();
 
+    const uint64_t before = b.textures().counts().svgRasterisations;
+
     b.deviceReset();
-    EXPECT_EQ(b.textureSize(label), Vec2{});  // ids from before the loss are stale
     const FramePixels frame = scene.drawFrame();
     EXPECT_TRUE(near(frame.at(960, 540), Color(1, 0, 0)));
-    EXPECT_NE(b.textureSize(b.text("Level 3", TextStyle{})), Vec2{});
+    EXPECT_EQ(b.textures().counts().svgRasterisations, before + 1);
+    EXPECT_EQ(b.text("Level 3", TextStyle{}), label);  // ids given out before the loss still hold
+    EXPECT_NE(b.textureSize(label), Vec2{});
     EXPECT_TRUE(b.supportsFrameCapture());
 }

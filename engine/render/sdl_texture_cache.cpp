@@ -1,0 +1,304 @@
+#include "engine/render/sdl_texture_cache.hpp"
+
+#include "engine/core/log.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace eng {
+
+namespace {
+
+uint8_t channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+uint32_t packColor(Color c) {
+    return uint32_t(channel(c.r)) << 24 | uint32_t(channel(c.g)) << 16 | uint32_t(channel(c.b)) << 8 | channel(c.a);
+}
+
+bool endsWithSvg(std::string_view path) {
+    if (path.size() < 4) return false;
+    std::string_view ext = path.substr(path.size() - 4);
+    return ext == ".svg" || ext == ".SVG";
+}
+
+bool readWholeFile(const std::string& path, std::string& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream out;
+    out << in.rdbuf();
+    bytes = std::move(out).str();
+    return true;
+}
+
+SDL_Texture* textureFrom(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
+}  // namespace
+
+struct SdlTextureCache::ImageEntry {
+    std::string path;  // the map's key views this string
+    bool missing = false;
+    bool svg = false;
+    std::string svgBytes;                                 // kept to rasterise at new sizes
+    TextureId fixed = 0;                                  // a PNG (or other fixed-size image)
+    std::vector<std::pair<int, TextureId>> rasters;       // an SVG at each size step asked for
+};
+
+struct SdlTextureCache::TextRecipe {
+    std::string text, font;
+    int size;
+    Color color;
+    uint32_t rgba;
+    int wrap;
+    TextKey key() const { return {text, font, size, rgba, wrap}; }
+};
+
+size_t SdlTextureCache::TextKeyHash::operator()(const TextKey& k) const {
+    size_t h = std::hash<std::string_view>{}(k.text);
+    auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    mix(std::hash<std::string_view>{}(k.font));
+    mix(uint64_t(k.rgba) << 32 ^ uint64_t(uint32_t(k.size)) << 12 ^ uint64_t(uint32_t(k.wrap)));
+    return h;
+}
+
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, std::string assetDir)
+    : renderer_(renderer), assetDir_(std::move(assetDir)) {
+    if (TTF_Init() == 0)
+        ttfReady_ = true;
+    else
+        log::error(std::string("Text cannot be drawn (") + TTF_GetError() + ")");
+}
+
+SdlTextureCache::~SdlTextureCache() {
+    for (Slot& s : slots_) dropTexture(s);
+    for (auto& [key, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+    if (ttfReady_) TTF_Quit();
+}
+
+// --- slots ---
+
+TextureId SdlTextureCache::addSlot(Slot slot) {
+    slots_.push_back(std::move(slot));
+    return static_cast<TextureId>(slots_.size());
+}
+
+void SdlTextureCache::dropTexture(Slot& s) {
+    if (s.texture) SDL_DestroyTexture(s.texture);
+    s.texture = nullptr;
+    if (s.inLiveTexts) {
+        liveTexts_.erase(s.livePosition);
+        s.inLiveTexts = false;
+    }
+}
+
+SDL_Texture* SdlTextureCache::use(TextureId id) {
+    if (id == 0 || id > slots_.size()) return nullptr;
+    const uint32_t index = id - 1;
+    Slot& s = slots_[index];
+    s.lastUsedFrame = frameNumber_;
+    if (!s.texture) {
+        s.texture = make(s);
+        if (!s.texture) return nullptr;
+        SDL_QueryTexture(s.texture, nullptr, nullptr, &s.width, &s.height);
+    }
+    if (s.kind == Kind::Text) touchText(index);
+    return s.texture;
+}
+
+Vec2 SdlTextureCache::size(TextureId id) const {
+    if (id == 0 || id > slots_.size()) return {};
+    const Slot& s = slots_[id - 1];
+    return {float(s.width), float(s.height)};
+}
+
+SDL_Texture* SdlTextureCache::make(Slot& s) {
+    switch (s.kind) {
+        case Kind::Image: return loadImage(*s.image);
+        case Kind::Raster: return rasteriseSvg(*s.image, s.bucket);
+        case Kind::Text: return rasteriseText(*s.text);
+        case Kind::StandIn: return makeStandIn();
+        case Kind::Adopted: return nullptr;  // its owner hands it over again
+    }
+    return nullptr;
+}
+
+TextureId SdlTextureCache::adopt(SDL_Texture* texture) {
+    Slot s{Kind::Adopted};
+    s.texture = texture;
+    SDL_QueryTexture(texture, nullptr, nullptr, &s.width, &s.height);
+    return addSlot(std::move(s));
+}
+
+void SdlTextureCache::replace(TextureId id, SDL_Texture* texture) {
+    if (id == 0 || id > slots_.size()) return;
+    Slot& s = slots_[id - 1];
+    dropTexture(s);
+    s.texture = texture;
+    SDL_QueryTexture(texture, nullptr, nullptr, &s.width, &s.height);
+}
+
+void SdlTextureCache::endFrame() {
+    if (++frameNumber_ % kEvictionPeriod != 0) return;
+    for (Slot& s : slots_) {
+        if (s.kind == Kind::Raster && s.texture && frameNumber_ - s.lastUsedFrame >= kRasterIdleFrames) dropTexture(s);
+    }
+}
+
+void SdlTextureCache::deviceLost() {
+    for (Slot& s : slots_) dropTexture(s);
+}
+
+// --- images ---
+
+int SdlTextureCache::rasterBucket(int longestSidePx) {
+    const int wanted = std::clamp(longestSidePx, 1, kMaxRasterSize);
+    if (wanted <= 8) return 8;
+    // Quarter steps on a doubling scale: 8, 10, 12, 14, 16, 20, 23, 27, 32, ...
+    const double step = std::ceil(std::log2(double(wanted)) * 4.0 - 1e-9);
+    const int bucket = static_cast<int>(std::ceil(std::exp2(step / 4.0) - 1e-9));
+    return std::clamp(std::max(bucket, wanted), 8, kMaxRasterSize);
+}
+
+void SdlTextureCache::markMissing(ImageEntry& entry, const std::string& reason) {
+    if (entry.missing) return;
+    entry.missing = true;
+    entry.svgBytes.clear();
+    log::warn("Image " + entry.path + " could not be loaded (" + reason + "): drawn as a magenta stand-in");
+}
+
+SdlTextureCache::ImageEntry& SdlTextureCache::imageEntry(std::string_view assetPath) {
+    if (auto it = images_.find(assetPath); it != images_.end()) return *it->second;
+    auto entry = std::make_unique<ImageEntry>();
+    entry->path = std::string(assetPath);
+    ImageEntry& e = *entry;
+    images_.emplace(std::string_view(e.path), std::move(entry));
+
+    if (endsWithSvg(assetPath)) {
+        e.svg = readWholeFile(assetDir_ + "/" + e.path, e.svgBytes);
+        if (!e.svg) markMissing(e, "no such file");
+    } else {
+        Slot s{Kind::Image};
+        s.image = &e;
+        e.fixed = addSlot(std::move(s));
+        if (!use(e.fixed)) markMissing(e, IMG_GetError());
+    }
+    return e;
+}
+
+SDL_Texture* SdlTextureCache::loadImage(ImageEntry& entry) {
+    if (entry.missing) return nullptr;
+    SDL_Texture* t = textureFrom(renderer_, IMG_Load((assetDir_ + "/" + entry.path).c_str()));
+    if (t) ++counts_.imageLoads;
+    return t;
+}
+
+SDL_Texture* SdlTextureCache::rasteriseSvg(ImageEntry& entry, int bucket) {
+    if (entry.missing) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(entry.svgBytes.data(), static_cast<int>(entry.svgBytes.size()));
+    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, bucket, bucket) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    SDL_Texture* t = textureFrom(renderer_, surface);
+    if (t) ++counts_.svgRasterisations;
+    return t;
+}
+
+SDL_Texture* SdlTextureCache::makeStandIn() {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface) SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 0, 255, 255));
+    return textureFrom(renderer_, surface);
+}
+
+TextureId SdlTextureCache::standIn() {
+    if (standIn_ == 0) standIn_ = addSlot(Slot{Kind::StandIn});
+    return standIn_;
+}
+
+TextureId SdlTextureCache::image(std::string_view assetPath, int widthPx, int heightPx) {
+    if (assetPath.empty()) return 0;
+    ImageEntry& entry = imageEntry(assetPath);
+    if (entry.missing) return standIn();
+    if (!entry.svg) return entry.fixed;
+
+    const int bucket = rasterBucket(std::max(widthPx, heightPx));
+    for (const auto& [size, id] : entry.rasters)
+        if (size == bucket) return id;
+    Slot s{Kind::Raster};
+    s.image = &entry;
+    s.bucket = bucket;
+    const TextureId id = addSlot(std::move(s));
+    if (!use(id)) {
+        markMissing(entry, IMG_GetError());
+        return standIn();
+    }
+    entry.rasters.emplace_back(bucket, id);
+    return id;
+}
+
+// --- text ---
+
+TTF_Font* SdlTextureCache::font(const std::string& name, int size) {
+    const std::string key = name + "@" + std::to_string(size);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    const std::string file = assetDir_ + "/fonts/" + name + ".ttf";
+    TTF_Font* f = ttfReady_ ? TTF_OpenFont(file.c_str(), size) : nullptr;
+    if (!f && ttfReady_) log::warn("Font " + file + " could not be opened (" + TTF_GetError() + "): its texts are not drawn");
+    fonts_.emplace(key, f);
+    return f;
+}
+
+SDL_Texture* SdlTextureCache::rasteriseText(const TextRecipe& r) {
+    TTF_Font* f = font(r.font, r.size);
+    if (!f) return nullptr;
+    const SDL_Color fg{channel(r.color.r), channel(r.color.g), channel(r.color.b), channel(r.color.a)};
+    SDL_Texture* t = textureFrom(renderer_, TTF_RenderUTF8_Blended_Wrapped(f, r.text.c_str(), fg, static_cast<Uint32>(r.wrap)));
+    if (t) ++counts_.textRasterisations;
+    return t;
+}
+
+void SdlTextureCache::touchText(uint32_t index) {
+    Slot& s = slots_[index];
+    if (s.inLiveTexts) {
+        liveTexts_.splice(liveTexts_.begin(), liveTexts_, s.livePosition);
+        return;
+    }
+    if (liveTexts_.size() >= kTextCapacity) dropTexture(slots_[liveTexts_.back()]);
+    liveTexts_.push_front(index);
+    s.livePosition = liveTexts_.begin();
+    s.inLiveTexts = true;
+}
+
+TextureId SdlTextureCache::text(std::string_view utf8, const TextStyle& style) {
+    if (utf8.empty() || style.size <= 0) return 0;
+    const TextKey key{utf8, style.font, style.size, packColor(style.color), std::max(style.wrapWidth, 0)};
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        use(it->second);
+        return it->second;
+    }
+    if (!font(style.font, style.size)) return 0;
+
+    auto recipe = std::make_unique<TextRecipe>(
+        TextRecipe{std::string(utf8), style.font, style.size, style.color, key.rgba, key.wrap});
+    Slot s{Kind::Text};
+    s.text = recipe.get();
+    const TextureId id = addSlot(std::move(s));
+    texts_.emplace(recipe->key(), id);
+    textRecipes_.push_back(std::move(recipe));
+    use(id);
+    return id;
+}
+
+}  // namespace eng

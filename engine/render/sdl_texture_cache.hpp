@@ -1,0 +1,125 @@
+#pragma once
+// Every texture the SDL renderer draws with, behind ids that stay good for the whole run: layers
+// above keep the ids they were given (a label re-asks only when its text changes), so a texture may
+// be dropped to save memory and is made again, under the same id, the next time it is drawn.
+//
+// - Images: an SVG is rasterised at the pixel size asked for, rounded up to steps of about 19 % so
+//   that a sprite that scales slowly is not rasterised again every frame; a raster not drawn for a
+//   while is dropped. PNGs (and other fixed images) are loaded as they are. A file that cannot be
+//   read logs once and gives a magenta stand-in.
+// - Texts: rasterised once per distinct text and style; at most kTextCapacity are kept as textures,
+//   the least recently used dropped first. What a label is made of is kept for its id (a few bytes a
+//   label), so the ids of a run's distinct labels cost memory, their pictures do not.
+// - After a lost device (a phone's GPU context) every texture is made again on demand.
+
+#include "engine/render/render_backend.hpp"
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace eng {
+
+class SdlTextureCache {
+public:
+    static constexpr size_t kTextCapacity = 512;
+    // SVGs are rasterised no larger than this on their longest side.
+    static constexpr int kMaxRasterSize = 2048;
+    // A raster not drawn for this many frames is dropped; checked every kEvictionPeriod frames.
+    static constexpr uint64_t kRasterIdleFrames = 600;
+    static constexpr uint64_t kEvictionPeriod = 300;
+
+    SdlTextureCache(SDL_Renderer* renderer, std::string assetDir);
+    ~SdlTextureCache();
+    SdlTextureCache(const SdlTextureCache&) = delete;
+    SdlTextureCache& operator=(const SdlTextureCache&) = delete;
+
+    TextureId image(std::string_view assetPath, int widthPx, int heightPx);
+    TextureId text(std::string_view utf8, const TextStyle& style);
+    // A texture made by the caller (the frame canvases); the cache owns it. After a lost device the
+    // caller makes it again and hands it over with replace().
+    TextureId adopt(SDL_Texture* texture);
+    void replace(TextureId id, SDL_Texture* texture);
+
+    // The texture to draw with, made again if it was dropped; nullptr for 0 or an unknown id.
+    SDL_Texture* use(TextureId id);
+    Vec2 size(TextureId id) const;
+
+    void endFrame();
+    void deviceLost();
+
+    // The size an SVG is rasterised at for a wanted longest side.
+    static int rasterBucket(int longestSidePx);
+
+    struct Counts {
+        uint64_t svgRasterisations = 0;
+        uint64_t imageLoads = 0;
+        uint64_t textRasterisations = 0;
+    };
+    const Counts& counts() const { return counts_; }
+    size_t liveTextCount() const { return liveTexts_.size(); }
+
+private:
+    struct ImageEntry;
+    struct TextRecipe;
+    // A text's key; it views the strings of its recipe, which never moves.
+    struct TextKey {
+        std::string_view text, font;
+        int size;
+        uint32_t rgba;
+        int wrap;
+        bool operator==(const TextKey&) const = default;
+    };
+    struct TextKeyHash {
+        size_t operator()(const TextKey& k) const;
+    };
+    enum class Kind : uint8_t { Image, Raster, Text, StandIn, Adopted };
+    struct Slot {
+        Kind kind;
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        ImageEntry* image = nullptr;  // Image and Raster
+        int bucket = 0;               // Raster
+        TextRecipe* text = nullptr;   // Text
+        uint64_t lastUsedFrame = 0;
+        bool inLiveTexts = false;
+        std::list<uint32_t>::iterator livePosition{};
+    };
+
+    TextureId addSlot(Slot slot);
+    SDL_Texture* make(Slot& slot);
+    SDL_Texture* loadImage(ImageEntry& entry);
+    SDL_Texture* rasteriseSvg(ImageEntry& entry, int bucket);
+    SDL_Texture* rasteriseText(const TextRecipe& recipe);
+    SDL_Texture* makeStandIn();
+    void markMissing(ImageEntry& entry, const std::string& reason);
+    TextureId standIn();
+    ImageEntry& imageEntry(std::string_view assetPath);
+    TTF_Font* font(const std::string& name, int size);
+    void touchText(uint32_t index);
+    void dropTexture(Slot& slot);
+
+    SDL_Renderer* renderer_;
+    std::string assetDir_;
+    bool ttfReady_ = false;
+
+    std::vector<Slot> slots_;
+    std::unordered_map<std::string_view, std::unique_ptr<ImageEntry>> images_;
+    std::unordered_map<TextKey, TextureId, TextKeyHash> texts_;
+    std::vector<std::unique_ptr<TextRecipe>> textRecipes_;
+    std::list<uint32_t> liveTexts_;  // slots of texts with a texture, most recently used first
+    std::unordered_map<std::string, TTF_Font*> fonts_;  // "DejaVuSans@32"; nullptr = could not open
+    TextureId standIn_ = 0;
+    uint64_t frameNumber_ = 0;
+    Counts counts_;
+};
+
+}  // namespace eng
