@@ -229,3 +229,28 @@ TEST(SdlRenderBackend, AfterALostDeviceEverythingIsMadeAgainOnDemand) {
     EXPECT_NE(b.textureSize(label), Vec2{});
     EXPECT_TRUE(b.supportsFrameCapture());
 }
+
+TEST(SdlRenderBackend, MirroredUprightSpritesDrawOnTheSoftwareCanvas) {
+    // The mirrored world draws unrotated sprites turned about x, and shots fly turned about z; each
+    // quarter must land where the turn puts it (the software renderer once crashed on these).
+    struct Case {
+        Vec3 euler;
+        bool flipX;
+        Color topLeft;
+    };
+    const Case cases[] = {
+        {{180, 0, 0}, false, Color(0, 0, 1)},  // upside down: the bottom-left quarter on top
+        {{0, 0, 180}, false, Color(1, 1, 0)},  // half turn: bottom-right on top-left
+        {{0, 0, 0}, true, Color(0, 1, 0)},     // mirrored left to right
+        {{180, 0, 0}, true, Color(1, 1, 0)},
+    };
+    for (const Case& c : cases) {
+        DrawnWorld scene;
+        SpriteRenderer& s = addSprite(scene.world, "sprites/quarters.svg", {0, -2, 0}, {4, 4});
+        s.gameObject().setEulerAngles(c.euler);
+        s.flipX = c.flipX;
+        FramePixels frame = scene.drawFrame();
+        // The sprite spans canvas 760..1160 across and 540..940 down, turned about its own centre.
+        EXPECT_TRUE(near(frame.at(860, 640), c.topLeft)) << c.euler.x << " " << c.euler.z << " " << c.flipX;
+    }
+}

@@ -1,0 +1,86 @@
+#include "app/game_loop.hpp"
+
+#include "content/content.hpp"
+#include "engine/core/input_script.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/platform/platform.hpp"
+#include "engine/render/render_system.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace app {
+
+namespace {
+
+bool startScene(eng::World& world, const std::string& name) {
+    if (name.empty()) return world.scenes().loadNow(content::kFirstScene);
+    // A number names a build index.
+    char* end = nullptr;
+    long index = std::strtol(name.c_str(), &end, 10);
+    if (end && *end == '\0' && end != name.c_str()) return world.scenes().loadNow(static_cast<int>(index));
+    return world.scenes().loadNow(name);
+}
+
+}  // namespace
+
+int runGame(const Options& options) {
+    eng::PlatformOptions po;
+    po.headless = options.headless;
+    po.wantFramesDrawn = !options.screenshot.empty();
+    po.assetDir = options.assetDir;
+    po.dataDir = options.dataDir;
+    eng::Platform platform(po);
+    if (!platform.dataDir().empty()) eng::log::addFileSink(platform.dataDir() + "/starhollow.log");
+
+    std::optional<eng::InputScript> script;
+    if (!options.script.empty()) {
+        std::string error;
+        script = eng::InputScript::load(options.script, error);
+        if (!script) {
+            std::fprintf(stderr, "starhollow: --script %s: %s\n", options.script.c_str(), error.c_str());
+            return 2;
+        }
+    }
+
+    eng::World world;
+    world.random().setSeed(options.seed ? *options.seed
+                                        : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    eng::Storage storage(platform.dataDir());
+    content::Services services{platform.renderBackend(), storage, platform.assetDir(), options.headless, options.testFlags};
+    content::installEngineLayers(world, services);
+    content::registerContent(world, services);
+    if (!startScene(world, options.scene)) {
+        std::fprintf(stderr, "starhollow: no scene named '%s'\n", options.scene.c_str());
+        return 2;
+    }
+
+    const double start = eng::monotonicSeconds();
+    double last = start;
+    long long frames = 0;
+    double elapsed = 0;
+    for (;;) {
+        if (!platform.pollEvents(world.input())) break;
+        double now = eng::monotonicSeconds();
+        double dt = options.fixedDt ? *options.fixedDt : now - last;
+        last = now;
+        if (script) script->play(world.clock().realTime() + dt, world.input(), content::controlLocator(world));
+        world.frame(dt);
+        platform.present();
+        ++frames;
+        elapsed += dt;
+        if (options.frames && frames >= *options.frames) break;
+        if (options.seconds && elapsed + 1e-9 >= *options.seconds) break;
+    }
+
+    if (!options.screenshot.empty() && !platform.saveScreenshot(options.screenshot)) {
+        std::fprintf(stderr, "starhollow: could not write the screenshot %s\n", options.screenshot.c_str());
+        return 1;
+    }
+    eng::log::info("ran " + std::to_string(frames) + " frames");
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,51 @@
+#include "content/content.hpp"
+
+#include "content/scenes/scenes.hpp"
+#include "engine/ads/ad_system.hpp"
+#include "engine/ads/offline_ad_service.hpp"
+#include "engine/animation/animation_system.hpp"
+#include "engine/audio/audio_system.hpp"
+#include "engine/effects/collider_overlap_query.hpp"
+#include "engine/physics/physics_system.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/tween/tween_system.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_system.hpp"
+
+#include <algorithm>
+
+namespace content {
+
+bool Services::hasFlag(const std::string& flag) const {
+    return std::find(testFlags.begin(), testFlags.end(), flag) != testFlags.end();
+}
+
+void installEngineLayers(eng::World& world, Services& services) {
+    // In frame order within each phase: physics steps before anything reads contacts; the UI routes
+    // pointers before updates; audio follows the frame's plays; rendering comes last.
+    world.emplaceSystem<eng::PhysicsSystem>();
+    world.emplaceSystem<eng::ColliderOverlapQuery>(world);
+    world.emplaceSystem<eng::UISystem>();
+    world.emplaceSystem<eng::AnimationSystem>();
+    world.emplaceSystem<eng::TweenSystem>();
+    world.emplaceSystem<eng::AudioSystem>(services.silent ? eng::AudioSystem::Output::Silent : eng::AudioSystem::Output::Device,
+                                          services.assetDir);
+    world.emplaceSystem<eng::AdSystem>(std::make_unique<eng::OfflineAdService>());
+    world.emplaceSystem<eng::RenderSystem>(services.render);
+}
+
+void registerContent(eng::World& world, Services& services) { scenes::registerAll(world, services); }
+
+eng::InputScript::Locator controlLocator(eng::World& world) {
+    return [&world](std::string_view path) -> std::optional<eng::Vec2> {
+        eng::Object* o = world.findByPath(path);
+        if (!o || !o->activeInHierarchy()) return std::nullopt;
+        auto* rect = o->get<eng::RectTransform>();
+        if (!rect) return std::nullopt;
+        eng::Rect r = rect->laidOutRect();
+        if (r.w <= 0 || r.h <= 0) r = rect->screenRect();
+        return eng::Vec2{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    };
+}
+
+}  // namespace content
