@@ -24,6 +24,8 @@ FramePixels::Pixel FramePixels::at(int x, int y) const {
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, std::string assetDir)
     : renderer_(renderer), textures_(renderer, std::move(assetDir)) {
+    // Flat-coloured geometry blends by the renderer's draw mode, which starts as no blending at all.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     makeFrameTargets();
 }
 
@@ -113,7 +115,6 @@ bool SdlRenderBackend::drawUprightQuad(SDL_Texture* tex, const Vertex* v, int ve
     const Color c = v[0].color;
 
     if (!tex) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
         SDL_RenderFillRectF(renderer_, &dst);
         return true;

@@ -80,6 +80,20 @@ TEST(SdlRenderBackend, ScreenshotShowsTheSpriteAndTheTextOverTheBackground) {
     SDL_FreeSurface(saved);
 }
 
+TEST(SdlRenderBackend, FlatColouredShapesBlendOverWhatIsBelow) {
+    DrawnWorld scene;
+    SdlRenderBackend& b = scene.backend();
+    b.clear(Color(0, 0, 1));
+    const Vertex tilted[3] = {{{600, 100}, Color(1, 0, 0, 0.5f), {}}, {{900, 150}, Color(1, 0, 0, 0.5f), {}},
+                              {{650, 400}, Color(1, 0, 0, 0.5f), {}}};
+    b.drawGeometry(0, tilted, 3, nullptr, 0);  // triangles
+    b.fillRect({100, 100, 200, 200}, Color(1, 0, 0, 0.5f));  // upright: the renderer's rectangle fill
+    scene.platform.present();
+    const FramePixels f = b.readFrame();
+    EXPECT_TRUE(near(f.at(200, 200), Color(0.5f, 0, 0.5f)));
+    EXPECT_TRUE(near(f.at(700, 200), Color(0.5f, 0, 0.5f)));
+}
+
 TEST(SdlRenderBackend, SameTextAndStyleIsRasterisedOnceAnyChangeOnceMore) {
     DrawnWorld scene;
     SdlRenderBackend& b = scene.backend();
