@@ -51,9 +51,11 @@ eng::Text& counter(eng::Object& parent, const std::string& name, const std::stri
 void iconButton(eng::Button& button, const std::string& sprite) {
     button.pressedSprite.clear();
     button.disabledSprite.clear();
+    button.pressedColor = eng::uiTheme().pressedTint;  // no state pictures: the tint shows the press
+    button.disabledColor = eng::uiTheme().disabledTint;
     if (auto* image = button.gameObject().get<eng::Image>()) {
         image->sprite = sprite;
-        image->sliceBorder = 0;
+        image->sliceBorder = {};
         image->preserveAspect = true;
     }
 }

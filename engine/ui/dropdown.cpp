@@ -73,17 +73,13 @@ void Dropdown::show() {
     const float canvasHeight = UISystem::mappingOf(w).canvasSize.y;
     const bool below = r.y + r.h + listHeight <= canvasHeight || r.y < listHeight;
     const float topY = below ? r.y + r.h : r.y - listHeight;  // screen y of the list's top edge
-    Image& panel = ui::makePanel(root, "Panel", ui::Place::at({0, 1}, {r.x, -topY}, {r.w, listHeight}));
-    panel.gameObject().get<RectTransform>()->pivot = {0, 1};
+    Image& panel = ui::makeDropdownList(root, "Panel", ui::Place::at({0, 1}, {r.x, -topY}, {r.w, listHeight}));
 
     for (size_t i = 0; i < options.size(); ++i) {
-        const float y = -rowHeight * static_cast<float>(i);
-        Button& item = ui::makeButton(panel.gameObject(), "Item " + std::to_string(i), options[i],
-                                      ui::Place::at({0.5f, 1}, {0, y}, {r.w - 8, rowHeight - 8}));
-        item.gameObject().get<RectTransform>()->pivot = {0.5f, 1};
-        item.gameObject().get<RectTransform>()->setAnchoredPosition({0, y - 4});
-        if (static_cast<int>(i) == value_) item.normalColor = uiTheme().fill;
         const int index = static_cast<int>(i);
+        const ui::Place row = ui::Place::at({0.5f, 1}, {0, -rowHeight * index - 4}, {r.w - 24, rowHeight - 8});
+        Button& item = ui::makeDropdownItem(panel.gameObject(), "Item " + std::to_string(i), options[i], row,
+                                            index == value_);
         item.onClick.addListener([this, index] {
             hide();
             setValue(index);

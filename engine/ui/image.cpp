@@ -2,33 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace eng {
 
 namespace {
 
-// Pictures are rasterised at the next power of two at or above the size they show at, so a scale tween
-// asks for a handful of sizes instead of one per frame.
-int sizeClass(float px) {
-    int n = 8;
-    while (n < px && n < 2048) n *= 2;
-    return n;
-}
-
 constexpr int kCornerSegments = 6;
 
-}  // namespace
+int pixels(float v) { return std::max(1, static_cast<int>(std::ceil(v))); }
 
-TextureId Image::textureFor(RenderBackend& backend, std::string_view path, int w, int h) {
-    if (&backend != cachedBackend_ || path != cachedSprite_ || w != cachedWidth_ || h != cachedHeight_) {
-        cachedBackend_ = &backend;
-        cachedSprite_ = path;
-        cachedWidth_ = w;
-        cachedHeight_ = h;
-        texture_ = backend.texture(path, w, h);
-    }
-    return texture_;
-}
+}  // namespace
 
 void Image::drawUi(RenderBackend& backend, const UiDrawState& state) {
     const Color c = drawColor(state.alpha);
@@ -53,14 +37,14 @@ void Image::drawUi(RenderBackend& backend, const UiDrawState& state) {
         return;
     }
 
-    if (sliceBorder > 0 && sliceFraction > 0) {
-        const float border = std::min({sliceBorder * scale, r.w * 0.5f, r.h * 0.5f});
-        const int px = sizeClass(sliceBorder * scale / std::min(sliceFraction, 0.5f));
-        drawSliced(backend, textureFor(backend, path, px, px), r, border, c);
+    if (sliceBorder.any() && spriteSize.x > 0 && spriteSize.y > 0) {
+        // Rasterised near the size its borders are drawn at, so they stay crisp.
+        const TextureId tex = backend.texture(path, pixels(spriteSize.x * scale), pixels(spriteSize.y * scale));
+        drawSliced(backend, tex, r, scale, c);
         return;
     }
 
-    const TextureId tex = textureFor(backend, path, sizeClass(r.w), sizeClass(r.h));
+    const TextureId tex = backend.texture(path, pixels(r.w), pixels(r.h));
     if (preserveAspect) {
         const Vec2 t = backend.textureSize(tex);
         if (t.x > 0 && t.y > 0) {
@@ -73,14 +57,22 @@ void Image::drawUi(RenderBackend& backend, const UiDrawState& state) {
     backend.drawQuad(tex, corners, c);
 }
 
-void Image::drawSliced(RenderBackend& backend, TextureId tex, const Rect& r, float border, Color c) {
-    const float f = std::min(sliceFraction, 0.5f);
-    const float xs[4] = {r.x, r.x + border, r.x + r.w - border, r.x + r.w};
-    const float ys[4] = {r.y, r.y + border, r.y + r.h - border, r.y + r.h};
-    const float us[4] = {0, f, 1 - f, 1};
+void Image::drawSliced(RenderBackend& backend, TextureId tex, const Rect& r, float scale, Color c) {
+    // Borders wider than the box shrink together so the two sides meet in the middle.
+    auto fit = [scale](float a, float b, float room) {
+        const float total = (a + b) * scale;
+        const float k = total > room && total > 0 ? room / total : 1;
+        return std::pair{a * scale * k, b * scale * k};
+    };
+    const auto [left, right] = fit(sliceBorder.left, sliceBorder.right, r.w);
+    const auto [top, bottom] = fit(sliceBorder.top, sliceBorder.bottom, r.h);
+    const float xs[4] = {r.x, r.x + left, r.x + r.w - right, r.x + r.w};
+    const float ys[4] = {r.y, r.y + top, r.y + r.h - bottom, r.y + r.h};
+    const float us[4] = {0, sliceBorder.left / spriteSize.x, 1 - sliceBorder.right / spriteSize.x, 1};
+    const float vs[4] = {0, sliceBorder.top / spriteSize.y, 1 - sliceBorder.bottom / spriteSize.y, 1};
     Vertex v[16];
     for (int j = 0; j < 4; ++j)
-        for (int i = 0; i < 4; ++i) v[j * 4 + i] = {{xs[i], ys[j]}, c, {us[i], us[j]}};
+        for (int i = 0; i < 4; ++i) v[j * 4 + i] = {{xs[i], ys[j]}, c, {us[i], vs[j]}};
     int idx[54];
     int n = 0;
     for (int j = 0; j < 3; ++j)

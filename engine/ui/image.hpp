@@ -2,9 +2,12 @@
 // A UI picture: a sprite stretched over the element's rectangle, or a flat colour (with rounded corners
 // and an outline when asked), tinted by its colour. Turning the component off hides it.
 //
-// Nine-slice: with sliceBorder > 0 the picture's corners keep their size (sliceBorder layout pixels on the
-// screen, sliceFraction of the picture on each side) and only its edges and middle stretch, so one panel
-// picture serves every panel size.
+// Nine-slice: with a border, the picture's edges keep their size (border pixels of the picture, drawn as
+// that many layout pixels) and only the part between them stretches, so one panel or button picture serves
+// every size. spriteSize, the picture's own size in reference pixels, says where the borders fall.
+//
+// The picture is asked of the backend every frame at the size it shows at: the backend keeps the raster
+// (and drops rasters nobody asks for any more), so nothing is rasterised again while the size holds.
 
 #include "engine/ui/graphic.hpp"
 
@@ -12,12 +15,18 @@
 
 namespace eng {
 
+// Reference pixels of a picture's edges that do not stretch.
+struct SliceBorder {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    bool any() const { return left > 0 || bottom > 0 || right > 0 || top > 0; }
+};
+
 class Image : public Cloneable<Image, Graphic> {
 public:
     std::string sprite;  // asset path below assets/, e.g. "sprites/hud/heart_full.svg"; empty: flat colour
     bool preserveAspect = false;  // fit the picture inside the rectangle instead of stretching it
-    float sliceBorder = 0;
-    float sliceFraction = 0.25f;
+    SliceBorder sliceBorder;
+    Vec2 spriteSize;
     // Flat colour only.
     float cornerRadius = 0;
     float outlineWidth = 0;
@@ -26,16 +35,8 @@ public:
     void drawUi(RenderBackend& backend, const UiDrawState& state) override;
 
 private:
-    TextureId textureFor(RenderBackend& backend, std::string_view path, int widthPx, int heightPx);
-    void drawSliced(RenderBackend& backend, TextureId tex, const Rect& r, float border, Color c);
+    void drawSliced(RenderBackend& backend, TextureId tex, const Rect& r, float scale, Color c);
     void drawRounded(RenderBackend& backend, const Rect& r, float radius, Color fill);
-
-    // The texture is asked for again only when the sprite or its size class changes.
-    const RenderBackend* cachedBackend_ = nullptr;
-    std::string cachedSprite_;
-    int cachedWidth_ = 0;
-    int cachedHeight_ = 0;
-    TextureId texture_ = 0;
 };
 
 }  // namespace eng

@@ -38,10 +38,7 @@ bool ImmediateUi::button(Rect r, std::string_view label) {
     if (used_ == slots_.size()) slots_.emplace_back();
     Slot& s = slots_[used_++];
     s.rect = r;
-    if (s.label != label) {
-        s.label = label;
-        s.text = 0;
-    }
+    if (s.label != label) s.label = label;
     auto hit = std::find(clicked_.begin(), clicked_.end(), r);
     if (hit == clicked_.end()) return false;
     clicked_.erase(hit);  // one click, one answer
@@ -56,19 +53,16 @@ void ImmediateUi::draw(RenderContext& ctx) {
     for (size_t i = 0; i < used_; ++i) {
         Slot& s = slots_[i];
         ctx.backend.fillRect(s.rect, t.ink);
-        ctx.backend.fillRect({s.rect.x + 2, s.rect.y + 2, s.rect.w - 4, s.rect.h - 4}, t.panelRaised);
+        ctx.backend.fillRect({s.rect.x + 2, s.rect.y + 2, s.rect.w - 4, s.rect.h - 4}, t.panelColor);
         if (s.label.empty()) continue;
-        if (s.text == 0 || s.textBackend != &ctx.backend) {
-            style.size = std::max(8, static_cast<int>(s.rect.h * 0.6f));
-            s.text = ctx.backend.text(s.label, style);
-            s.textBackend = &ctx.backend;
-        }
-        const Vec2 size = ctx.backend.textureSize(s.text);
+        style.size = std::max(8, static_cast<int>(s.rect.h * 0.6f));
+        const TextureId text = ctx.backend.text(s.label, style);
+        const Vec2 size = ctx.backend.textureSize(text);
         const float k = size.x > s.rect.w - 8 && size.x > 0 ? (s.rect.w - 8) / size.x : 1;
         const float w = size.x * k, h = size.y * k;
         const float x = s.rect.x + (s.rect.w - w) * 0.5f, y = s.rect.y + (s.rect.h - h) * 0.5f;
         const Vec2 corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
-        ctx.backend.drawQuad(s.text, corners, t.label);
+        ctx.backend.drawQuad(text, corners, t.label);
     }
 }
 

@@ -29,8 +29,6 @@ private:
     struct Slot {
         Rect rect;
         std::string label;
-        TextureId text = 0;
-        const RenderBackend* textBackend = nullptr;
     };
     struct Press {
         int64_t pointer;

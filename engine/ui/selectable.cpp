@@ -2,6 +2,9 @@
 
 #include "engine/core/object.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+#include <algorithm>
 
 namespace eng {
 
@@ -38,6 +41,15 @@ std::string_view Selectable::currentSprite() const {
 void Selectable::onCreate() {
     if (!targetGraphic) targetGraphic = gameObject().get<Graphic>();
     if (targetGraphic) targetGraphic->setTintSource(this, this);
+}
+
+void Selectable::setPresses(int n) {
+    presses_ = std::max(0, n);
+    const bool shift = presses_ > 0;
+    if (shift == shifted_) return;
+    shifted_ = shift;
+    if (RectTransform* rt = pressedContent.get())
+        rt->setAnchoredPosition(rt->anchoredPosition() + (shift ? pressedShift : -pressedShift));
 }
 
 void Selectable::setTargetGraphic(Graphic* g) {

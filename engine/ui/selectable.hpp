@@ -6,10 +6,13 @@
 #include "engine/core/component.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/pointer_handler.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 #include <string>
 
 namespace eng {
+
+
 
 class Selectable : public Component, public PointerHandler, public TintSource {
 public:
@@ -22,6 +25,10 @@ public:
     std::string disabledSprite;
     // The picture tinted by state; empty: the first graphic on this object, found at creation.
     Ref<Graphic> targetGraphic;
+    // Moved by pressedShift (layout pixels) while pressed: a label riding a face that is pushed in.
+    // Not kept by a copy, whose content is its own.
+    Ref<RectTransform> pressedContent;
+    Vec2 pressedShift;
 
     Selectable() = default;
     // A copy tints its own picture: the link is found again on the copy's object.
@@ -33,19 +40,20 @@ public:
     std::string_view currentSprite() const override;
 
     bool acceptsPointer() const override { return isInteractable(); }
-    void onPointerDown(const PointerEvent&) override { ++presses_; }
-    void onPointerUp(const PointerEvent&) override {
-        if (presses_ > 0) --presses_;
-    }
+    void onPointerDown(const PointerEvent&) override { setPresses(presses_ + 1); }
+    void onPointerUp(const PointerEvent&) override { setPresses(presses_ - 1); }
 
     void onCreate() override;
-    void onDisable() override { presses_ = 0; }
+    void onDisable() override { setPresses(0); }
 
     // Points the tint at another picture (or none).
     void setTargetGraphic(Graphic* g);
 
 private:
+    void setPresses(int n);
+
     int presses_ = 0;
+    bool shifted_ = false;
 };
 
 }  // namespace eng

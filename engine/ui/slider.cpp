@@ -61,24 +61,17 @@ void Slider::onCreate() {
 }
 
 void Slider::updateVisuals() {
+    // Only the anchors along the slider's axis move; across it they stay as authored.
     const float t = normalizedValue();
     const bool reverse = direction == Direction::RightToLeft || direction == Direction::TopToBottom;
     const bool vertical = direction == Direction::BottomToTop || direction == Direction::TopToBottom;
-    const int axis = vertical ? 1 : 0;
-    auto at = [](Vec2& v, int a) -> float& { return a == 0 ? v.x : v.y; };
+    auto along = [vertical](Vec2& v) -> float& { return vertical ? v.y : v.x; };
     if (RectTransform* fill = fillRect.get()) {
-        fill->anchorMin = {0, 0};
-        fill->anchorMax = {1, 1};
-        if (reverse)
-            at(fill->anchorMin, axis) = 1 - t;
-        else
-            at(fill->anchorMax, axis) = t;
+        along(fill->anchorMin) = reverse ? 1 - t : 0;
+        along(fill->anchorMax) = reverse ? 1 : t;
     }
-    if (RectTransform* handle = handleRect.get()) {
-        handle->anchorMin = {0, 0};
-        handle->anchorMax = {1, 1};
-        at(handle->anchorMin, axis) = at(handle->anchorMax, axis) = reverse ? 1 - t : t;
-    }
+    if (RectTransform* handle = handleRect.get())
+        along(handle->anchorMin) = along(handle->anchorMax) = reverse ? 1 - t : t;
 }
 
 void Slider::followPointer(Vec2 p) {

@@ -8,47 +8,42 @@
 
 namespace eng {
 
-void Text::rasterise(RenderBackend& backend, int px) {
-    cachedBackend_ = &backend;
-    cachedText_ = text;
-    cachedPx_ = px;
-    cachedBold_ = bold;
-    lines_.clear();
-    TextStyle style;
-    style.font = bold ? theme::kBoldFont : theme::kFont;
-    style.size = px;
-    style.color = Color::white();  // the label's colour and opacity are applied when drawing
-    std::string_view rest = text;
-    while (true) {
-        const size_t nl = rest.find('\n');
-        const std::string_view line = rest.substr(0, nl);
-        Line l{0, {0, static_cast<float>(px)}};
-        if (!line.empty()) {
-            l.texture = backend.text(line, style);
-            const Vec2 s = backend.textureSize(l.texture);
-            if (s.y > 0) l.size = s;
-        }
-        lines_.push_back(l);
-        if (nl == std::string_view::npos) break;
-        rest.remove_prefix(nl + 1);
+void Text::addLine(RenderBackend& backend, std::string_view line) {
+    Line l{0, {0, static_cast<float>(style_.size)}};
+    if (!line.empty()) {
+        l.texture = backend.text(line, style_);
+        const Vec2 s = backend.textureSize(l.texture);
+        if (s.y > 0) l.size = s;
     }
+    lines_.push_back(l);
 }
 
 void Text::drawUi(RenderBackend& backend, const UiDrawState& state) {
     const Color c = drawColor(state.alpha);
-    if (c.a <= 0 || text.empty() || fontSize <= 0) return;
-    const int px = std::max(1, static_cast<int>(std::lround(fontSize * state.textScale)));
-    if (&backend != cachedBackend_ || px != cachedPx_ || bold != cachedBold_ || text != cachedText_)
-        rasterise(backend, px);
-
-    // The label's own scale relative to the canvas root (a scale tween on the label or a parent).
+    const Rect& r = state.screen;
+    if (c.a <= 0 || text.empty() || fontSize <= 0 || r.w <= 0) return;
+    // Rasterised at the canvas root's scale; the label's own scale (a tween) only scales the quads.
     float k = std::fabs(state.scale.y) / std::max(state.textScale, 1e-6f);
+    style_.font = bold ? theme::kBoldFont : theme::kFont;
+    style_.size = std::max(1, static_cast<int>(std::lround(fontSize * state.textScale)));
+    style_.color = Color::white();  // the label's colour and opacity are applied when drawing
+    style_.wrapWidth = wrap ? std::max(1, static_cast<int>(r.w / std::max(k, 1e-6f))) : 0;
+
+    lines_.clear();
+    if (wrap) {
+        addLine(backend, text);
+    } else {
+        std::string_view rest = text;
+        for (size_t nl; (nl = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(nl + 1))
+            addLine(backend, rest.substr(0, nl));
+        addLine(backend, rest);
+    }
+
     float width = 0, height = 0;
     for (const Line& l : lines_) {
         width = std::max(width, l.size.x);
         height += l.size.y * lineSpacing;
     }
-    const Rect& r = state.screen;
     if (shrinkToFit && width * k > r.w && width > 0) k = r.w / width;
     if (shrinkToFit && height * k > r.h && height > 0) k = std::min(k, r.h / height);
 

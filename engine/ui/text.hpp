@@ -3,8 +3,11 @@
 // bold. Lines break at '\n'. Text that does not fit is shrunk to fit rather than spilling out of its box
 // (translations run longer than the words they replace).
 //
-// Each line is rasterised once through the backend and kept until the text, size or weight changes, so an
-// unchanged label costs nothing but its quads per frame. Labels take no touches unless raycastTarget is set.
+// With wrap, long text also breaks at the box's width (as one block, its lines from the left).
+//
+// Lines are asked of the backend every frame; it rasterises each distinct line once and keeps it while it is
+// asked for, so an unchanged label costs a lookup and a quad per line. Labels take no touches unless
+// raycastTarget is set.
 
 #include "engine/ui/graphic.hpp"
 
@@ -23,6 +26,7 @@ public:
     Align horizontal = Align::Center;
     Align vertical = Align::Center;
     bool shrinkToFit = true;
+    bool wrap = false;
     float lineSpacing = 1.0f;
 
     Text() { raycastTarget = false; }
@@ -34,13 +38,10 @@ private:
         TextureId texture;
         Vec2 size;  // pixels as rasterised
     };
-    void rasterise(RenderBackend& backend, int px);
+    void addLine(RenderBackend& backend, std::string_view line);
 
-    const RenderBackend* cachedBackend_ = nullptr;
-    std::string cachedText_;
-    int cachedPx_ = 0;
-    bool cachedBold_ = false;
-    std::vector<Line> lines_;
+    TextStyle style_;
+    std::vector<Line> lines_;  // this frame's, reused
 };
 
 }  // namespace eng

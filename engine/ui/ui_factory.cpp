@@ -14,36 +14,29 @@ Object& element(Object& parent, const std::string& name, const Place& place) {
 }
 
 // A themed box: the theme's picture nine-sliced, or its flat rounded shape with an ink outline.
-Image& frame(Object& o, const std::string& sprite, Color flat) {
+Image& picture(Object& o, const ThemePicture& p, Color flat, bool outlined = true) {
     const UiTheme& t = uiTheme();
     Image& img = o.add<Image>();
-    if (!sprite.empty()) {
-        img.sprite = sprite;
-        img.sliceBorder = t.sliceBorder;
-        img.sliceFraction = t.sliceFraction;
+    if (!p.sprite.empty()) {
+        img.sprite = p.sprite;
+        img.spriteSize = p.size;
+        img.sliceBorder = p.border;
     } else {
         img.color = flat;
         img.cornerRadius = t.cornerRadius;
-        img.outlineWidth = t.outlineWidth;
-        img.outlineColor = t.ink;
+        if (outlined) {
+            img.outlineWidth = t.outlineWidth;
+            img.outlineColor = t.ink;
+        }
     }
     return img;
 }
 
-void applyTheme(Selectable& s) {
+// Pictured controls show their state in their pictures; flat ones by a tint.
+void applyTheme(Selectable& s, bool pictured) {
     const UiTheme& t = uiTheme();
-    s.pressedColor = t.pressedTint;
-    s.disabledColor = t.disabledTint;
-    s.pressedSprite = t.buttonPressedSprite;
-    s.disabledSprite = t.buttonDisabledSprite;
-}
-
-Text& caption(Object& parent, const std::string& text) {
-    const UiTheme& t = uiTheme();
-    Text& label = makeLabel(parent, "Text", text, Place::fill(12), t.buttonTextSize);
-    label.color = t.buttonText;
-    label.bold = true;
-    return label;
+    s.pressedColor = pictured ? Color::white() : t.pressedTint;
+    s.disabledColor = pictured ? Color::white() : t.disabledTint;
 }
 
 }  // namespace
@@ -79,7 +72,7 @@ RectTransform& makeGroup(Object& parent, const std::string& name, const Place& p
 }
 
 Image& makePanel(Object& parent, const std::string& name, const Place& place) {
-    return frame(element(parent, name, place), uiTheme().panelSprite, uiTheme().panel);
+    return picture(element(parent, name, place), uiTheme().panel, uiTheme().panelColor);
 }
 
 Image& makeImage(Object& parent, const std::string& name, const std::string& sprite, const Place& place,
@@ -102,11 +95,26 @@ Text& makeLabel(Object& parent, const std::string& name, const std::string& text
 }
 
 Button& makeButton(Object& parent, const std::string& name, const std::string& text, const Place& place) {
+    const UiTheme& t = uiTheme();
     Object& o = element(parent, name, place);
-    frame(o, uiTheme().buttonSprite, uiTheme().button);
+    picture(o, t.button, t.buttonColor);
     Button& b = o.add<Button>();
-    applyTheme(b);
-    caption(o, text);
+    const bool pictured = !t.button.sprite.empty();
+    applyTheme(b, pictured);
+    if (pictured) {
+        b.pressedSprite = t.buttonPressedSprite;
+        b.disabledSprite = t.buttonDisabledSprite;
+    }
+    // The label fills the face, which is the picture less its lip below.
+    Text& label = makeLabel(o, "Text", text, Place::fill(), t.buttonTextSize);
+    RectTransform& rt = *label.gameObject().get<RectTransform>();
+    rt.anchorMin = {0, t.buttonFaceBottom};
+    rt.anchorMax = {1, 1 - t.buttonFaceTop};
+    rt.sizeDelta = {-24, -4};
+    label.color = t.buttonText;
+    label.bold = true;
+    b.pressedContent = &rt;
+    b.pressedShift = t.buttonPressedShift;
     return b;
 }
 
@@ -119,39 +127,25 @@ Slider& makeSlider(Object& parent, const std::string& name, const Place& place, 
                    float value) {
     const UiTheme& t = uiTheme();
     Object& o = element(parent, name, place);
-    const float knob = place.size.y + 16;  // the knob stands out of the track
+    // The knob stands out of the track (a stretched slider's thickness is not known yet: a usual one).
+    const float knob = (place.size.y > 0 ? place.size.y : 40) * 1.6f;
 
-    Object& background = element(o, "Background", Place::fill());
-    frame(background, t.sliderTrackSprite, t.track);
+    picture(element(o, "Background", Place::fill()), t.sliderTrack, t.trackColor);
+    // The fill sits inside the track's rim.
+    Object& fillArea = element(o, "Fill Area", Place::fill(t.sliderFill.sprite.empty() ? t.outlineWidth + 2 : 0));
+    picture(element(fillArea, "Fill", Place::fill()), t.sliderFill, t.fillColor, false);
 
-    Object& fillArea = element(o, "Fill Area", Place::fill(t.outlineWidth + 2));
-    Object& fill = element(fillArea, "Fill", Place::fill());
-    Image& fillImage = fill.add<Image>();
-    fillImage.sprite = t.sliderFillSprite;
-    fillImage.color = t.sliderFillSprite.empty() ? t.fill : Color::white();
-    fillImage.cornerRadius = t.cornerRadius * 0.6f;
-    fillImage.sliceBorder = t.sliderFillSprite.empty() ? 0 : t.sliceBorder * 0.6f;
-    fillImage.sliceFraction = t.sliceFraction;
-
-    // The knob's centre travels from end to end of the track, so the area is inset by half a knob.
+    // The knob's centre travels from end to end of the track, so its area is inset by half a knob.
     Object& area = element(o, "Handle Slide Area", Place::fill());
-    area.get<RectTransform>()->sizeDelta = {-knob, 0};
-    Object& handle = element(area, "Handle", Place::fill());
-    handle.get<RectTransform>()->sizeDelta = {knob, 16};
-    Image& knobImage = handle.add<Image>();
-    knobImage.sprite = t.sliderKnobSprite;
+    area.get<RectTransform>()->sizeDelta = {-knob * 0.5f, 0};
+    Object& handle = element(area, "Handle", Place::at({0, 0.5f}, {0, 0}, {knob, knob}));
+    handle.get<RectTransform>()->pivot = {0.5f, 0.5f};
+    Image& knobImage = picture(handle, t.sliderKnob, t.knobColor);
     knobImage.preserveAspect = true;
-    if (t.sliderKnobSprite.empty()) {
-        knobImage.color = t.knob;
-        knobImage.cornerRadius = knob * 0.5f;
-        knobImage.outlineWidth = t.outlineWidth;
-        knobImage.outlineColor = t.ink;
-    }
+    knobImage.cornerRadius = knob * 0.5f;
 
     Slider& s = o.add<Slider>();
-    applyTheme(s);
-    s.pressedSprite.clear();
-    s.disabledSprite.clear();
+    applyTheme(s, !t.sliderKnob.sprite.empty());
     s.setTargetGraphic(&knobImage);
     s.setMinValue(minValue);
     s.setMaxValue(maxValue);
@@ -159,25 +153,51 @@ Slider& makeSlider(Object& parent, const std::string& name, const Place& place, 
     return s;
 }
 
+Slider& makeBar(Object& parent, const std::string& name, const Place& place, float maxValue, float value) {
+    Slider& s = makeSlider(parent, name, place, 0, maxValue, value);
+    s.interactable = false;
+    s.disabledColor = Color::white();  // a gauge, not a greyed-out control
+    if (Object* area = s.gameObject().findChild("Handle Slide Area")) area->setActive(false);
+    return s;
+}
+
 Dropdown& makeDropdown(Object& parent, const std::string& name, const std::vector<std::string>& options,
                        const Place& place) {
     const UiTheme& t = uiTheme();
     Object& o = element(parent, name, place);
-    frame(o, t.dropdownSprite, t.panelRaised);
+    picture(o, t.dropdown, t.panelColor);
     Dropdown& d = o.add<Dropdown>();
-    applyTheme(d);
-    d.pressedSprite.clear();
-    d.disabledSprite.clear();
-    Text& label = makeLabel(o, "Label", "", Place::fill(16));
+    applyTheme(d, !t.dropdown.sprite.empty());
+    // The label left of the arrow; the flat look draws its own arrow mark.
+    const float arrowRoom = t.dropdown.sprite.empty() ? 64 : t.dropdown.border.right;
+    Text& label = makeLabel(o, "Label", "", Place::fill());
+    label.gameObject().get<RectTransform>()->stretch(24, 4, arrowRoom + 8, 4);
     label.horizontal = Text::Align::Start;
-    // A small arrow mark on the right: the options open from here.
-    makeLabel(o, "Arrow", "\u25BC", Place::at({1, 0.5f}, {-16, 0}, {40, place.size.y}), t.labelSize * 2 / 3);
-    label.gameObject().get<RectTransform>()->sizeDelta.x -= 56;
-    label.gameObject().get<RectTransform>()->setAnchoredPosition({-28, 0});
+    if (t.dropdown.sprite.empty())
+        makeLabel(o, "Arrow", "\u25BC", Place::at({1, 0.5f}, {-12, 0}, {40, place.size.y}), t.labelSize * 2 / 3);
     d.options = options;
     d.captionText = &label;
     d.refreshShownValue();
     return d;
+}
+
+Image& makeDropdownList(Object& parent, const std::string& name, const Place& place) {
+    const UiTheme& t = uiTheme();
+    return picture(element(parent, name, place), t.dropdownList, t.panelColor);
+}
+
+Button& makeDropdownItem(Object& parent, const std::string& name, const std::string& text, const Place& place,
+                         bool chosen) {
+    const UiTheme& t = uiTheme();
+    Object& o = element(parent, name, place);
+    Image& back = chosen ? picture(o, t.dropdownItemSelected, t.highlightColor, false) : o.add<Image>();
+    if (!chosen) back.color = Color::clear();  // still takes the tap
+    Button& b = o.add<Button>();
+    applyTheme(b, false);
+    Text& label = makeLabel(o, "Text", text, Place::fill());
+    label.gameObject().get<RectTransform>()->stretch(48, 0, 16, 0);
+    label.horizontal = Text::Align::Start;
+    return b;
 }
 
 }  // namespace eng::ui

@@ -64,8 +64,15 @@ Text& makeLabel(Object& parent, const std::string& name, const std::string& text
 Button& makeButton(Object& parent, const std::string& name, const std::string& caption, const Place& place);
 Slider& makeSlider(Object& parent, const std::string& name, const Place& place, float minValue = 0,
                    float maxValue = 1, float value = 0);
+// A gauge: a slider without a knob that fingers do not move (health, mana, time, loading).
+Slider& makeBar(Object& parent, const std::string& name, const Place& place, float maxValue = 1, float value = 0);
 Dropdown& makeDropdown(Object& parent, const std::string& name, const std::vector<std::string>& options,
                        const Place& place);
+
+// The parts of an open drop-down list.
+Image& makeDropdownList(Object& parent, const std::string& name, const Place& place);
+Button& makeDropdownItem(Object& parent, const std::string& name, const std::string& text, const Place& place,
+                         bool chosen);
 
 // The caption label of a button made here, or nullptr.
 Text* captionOf(const Button& button);

@@ -51,20 +51,33 @@ TEST_F(Drawing, GroupOpacityMultipliesDownTheTreeWithColourAndTint) {
     EXPECT_EQ(backend.calls.size(), 0u);
 }
 
-TEST_F(Drawing, NineSlicePanelsKeepTheirCorners) {
+TEST_F(Drawing, NineSlicedPicturesKeepTheirEdges) {
     Object& c = canvas();
-    Image& panel = *box(c, "Panel", {100, 100, 600, 300}).get<Image>();
-    panel.sprite = "ui/panel.svg";
-    panel.sliceBorder = 32;
-    panel.sliceFraction = 0.25f;
-    step();
-    ASSERT_EQ(backend.calls.size(), 1u);
+    Image& face = *box(c, "Button", {100, 100, 600, 80}).get<Image>();
+    face.sprite = "ui/button_normal.svg";
+    face.spriteSize = {320, 104};
+    face.sliceBorder = {44, 0, 44, 0};
+    auto columns = [&] {
+        step();
+        std::vector<float> xs, us;
+        for (int i = 0; i < 4; ++i) {
+            xs.push_back(backend.calls.at(0).vertices.at(i).position.x);
+            us.push_back(backend.calls.at(0).vertices.at(i).uv.x);
+        }
+        return std::pair{xs, us};
+    };
+    auto [xs, us] = columns();
+    EXPECT_EQ(xs, (std::vector<float>{100, 144, 656, 700}));
+    EXPECT_EQ(us, (std::vector<float>{0, 44.0f / 320, 1 - 44.0f / 320, 1}));
     EXPECT_EQ(backend.calls[0].vertexCount, 16);
-    EXPECT_EQ(backend.calls[0].bounds, (Rect{100, 100, 600, 300}));
-    EXPECT_EQ(backend.nameOf(backend.calls[0].texture), "tex:ui/panel.svg:128x128");
+    EXPECT_EQ(backend.nameOf(backend.calls[0].texture), "tex:ui/button_normal.svg:320x104");
+    // Narrower than its two edges: they shrink alike and meet in the middle.
+    face.gameObject().get<RectTransform>()->sizeDelta = {44, 80};
+    xs = columns().first;
+    EXPECT_EQ(xs, (std::vector<float>{100, 122, 122, 144}));
 }
 
-TEST_F(Drawing, LabelsAreRasterisedOnceUntilTheyChange) {
+TEST_F(Drawing, LabelsAskForOneRasterPerDistinctLineAndStyle) {
     Object& c = canvas();
     Object& o = box(c, "Coins", {100, 100, 400, 100});
     o.get<Image>()->setEnabled(false);
@@ -73,7 +86,7 @@ TEST_F(Drawing, LabelsAreRasterisedOnceUntilTheyChange) {
     t.fontSize = 40;
     t.color = {1, 0.77f, 0.2f, 1};
     for (int i = 0; i < 5; ++i) step();
-    EXPECT_EQ(backend.textRequests, 1);
+    EXPECT_EQ(backend.madeTexts(), 1);
     ASSERT_EQ(backend.calls.size(), 1u);
     EXPECT_EQ(backend.calls[0].color, t.color);
     // 7 bytes at 40 px: 140 x 40, centred in the box.
@@ -83,7 +96,7 @@ TEST_F(Drawing, LabelsAreRasterisedOnceUntilTheyChange) {
     t.bold = true;
     step();
     step();
-    EXPECT_EQ(backend.textRequests, 2);
+    EXPECT_EQ(backend.madeTexts(), 2);
     EXPECT_EQ(backend.texts.back(), "Comprado");
     t.text = "Costo:\n1500";  // two lines, left aligned, from the top
     t.horizontal = Text::Align::Start;

@@ -35,5 +35,5 @@ TEST_F(Immediate, ATapInsideAButtonShownLastFrameAnswersOnceAndItIsDrawn) {
     step();
     tap({50, 185});
     EXPECT_EQ(log, (std::vector<std::string>{"Pause", "Continue"}));
-    EXPECT_EQ(backend.textRequests, 2);
+    EXPECT_EQ(backend.madeTexts(), 2);
 }

@@ -15,6 +15,7 @@ struct DrawCall {
     eng::Color color;        // of the first vertex
     eng::Rect bounds;        // of all vertices
     int vertexCount;
+    std::vector<eng::Vertex> vertices;
 };
 
 class RecordingBackend : public eng::RenderBackend {
@@ -25,7 +26,7 @@ public:
     }
     eng::TextureId text(std::string_view utf8, const eng::TextStyle& style) override {
         ++textRequests;
-        texts.emplace_back(utf8);
+        if (texts.empty() || texts.back() != utf8) texts.emplace_back(utf8);
         // A stand-in measure: half the size per byte wide, the size high.
         return idFor("text:" + std::string(utf8) + ":" + style.font + ":" + std::to_string(style.size),
                      {0.5f * style.size * utf8.size(), float(style.size)});
@@ -42,10 +43,17 @@ public:
             x1 = std::max(x1, v[i].position.x);
             y1 = std::max(y1, v[i].position.y);
         }
-        calls.push_back({tex, n > 0 ? v[0].color : eng::Color{}, {x0, y0, x1 - x0, y1 - y0}, n});
+        calls.push_back({tex, n > 0 ? v[0].color : eng::Color{}, {x0, y0, x1 - x0, y1 - y0}, n, {v, v + n}});
     }
     void clear(eng::Color) override { calls.clear(); }
     bool draws() const override { return false; }
+
+    // Distinct labels made so far (a real backend rasterises each once).
+    int madeTexts() const {
+        int n = 0;
+        for (auto& [k, v] : ids) n += k.rfind("text:", 0) == 0;
+        return n;
+    }
 
     std::string nameOf(eng::TextureId id) const {
         for (auto& [k, v] : ids)

@@ -23,7 +23,9 @@ protected:
         Object& area = world.create("Handle Slide Area", &s);
         area.add<RectTransform>().stretch();
         Object& handle = world.create("Handle", &area);
-        handle.add<RectTransform>().sizeDelta = {40, 0};
+        auto& handleRt = handle.add<RectTransform>();
+        handleRt.stretch();  // full height; the slider moves it along
+        handleRt.sizeDelta = {40, 0};
         handle.add<Image>();
         Slider& slider = s.add<Slider>();
         slider.onValueChanged.addListener([this](float v) { changes.push_back(v); });

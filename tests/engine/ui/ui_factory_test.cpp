@@ -51,12 +51,10 @@ TEST_F(ThemedMenu, ButtonsSlidersPanelsAndPicturesBehaveAsTheyLook) {
     EXPECT_NEAR(knob.x + knob.w * 0.5f, area.x + area.w * 0.1f, 1e-3f);
 }
 
-TEST_F(ThemedMenu, StatePicturesOfTheThemeFollowTheButton) {
-    uiTheme().buttonSprite = "ui/button_normal.svg";
-    uiTheme().buttonPressedSprite = "ui/button_pressed.svg";
-    uiTheme().buttonDisabledSprite = "ui/button_disabled.svg";
+TEST_F(ThemedMenu, ThePicturesOfTheStatesFollowTheButtonAndItsLabelRidesTheFace) {
     Object& menu = ui::makeCanvas(world, "Menu");
-    Button& b = ui::makeButton(menu, "Buy", "Buy", ui::Place::centred({0, 0}, {300, 100}));
+    Button& b = ui::makeButton(menu, "Buy", "Buy", ui::Place::centred({0, 0}, {320, 104}));
+    RectTransform& label = *ui::captionOf(b)->gameObject().get<RectTransform>();
     auto drawnSprite = [&] {
         step();
         for (const DrawCall& c : backend.calls) {
@@ -65,13 +63,31 @@ TEST_F(ThemedMenu, StatePicturesOfTheThemeFollowTheButton) {
         }
         return std::string("none");
     };
+    const Rect rest = label.screenRect();
     EXPECT_EQ(drawnSprite(), "ui/button_normal.svg");
     down(1, {960, 540});
     EXPECT_EQ(drawnSprite(), "ui/button_pressed.svg");
+    EXPECT_EQ(label.screenRect().y, rest.y + 10);
     up(1, {960, 540});
     EXPECT_EQ(drawnSprite(), "ui/button_normal.svg");
+    EXPECT_EQ(label.screenRect(), rest);
     b.interactable = false;
     EXPECT_EQ(drawnSprite(), "ui/button_disabled.svg");
+    down(1, {960, 540});  // a disabled button does not move
+    EXPECT_EQ(drawnSprite(), "ui/button_disabled.svg");
+    EXPECT_EQ(label.screenRect(), rest);
+}
+
+TEST_F(ThemedMenu, WithoutPicturesControlsAreFlatRoundedShapes) {
+    uiTheme() = UiTheme::flat();
+    Object& menu = ui::makeCanvas(world, "Menu");
+    ui::makeButton(menu, "Play", "Play", ui::Place::centred({0, 0}, {320, 104}));
+    ui::makeSlider(menu, "Volume", ui::Place::centred({0, -200}, {480, 32}));
+    step();
+    EXPECT_EQ(backend.textureRequests, 0);
+    ASSERT_FALSE(backend.calls.empty());
+    for (const DrawCall& c : backend.calls) EXPECT_TRUE(c.texture == 0 || backend.nameOf(c.texture).rfind("text:", 0) == 0);
+    EXPECT_GT(backend.calls[0].vertexCount, 4);  // rounded, not a plain box
 }
 
 TEST_F(ThemedMenu, ANonInteractableGroupLocksEveryControlBelowIt) {
