@@ -185,7 +185,7 @@ void PhysicsSystem::remove(Collider& c) {
         // A pair whose enter is still waiting to be delivered never began for its components.
         if (!ch.trigger || enterPending(ch.a, ch.b)) continue;
         uint32_t other = ch.a == slot ? ch.b : ch.a;
-        if (Collider* o = slots_[other].collider) eachComponentOf(o->gameObject(), [&](Component& k) { k.onTriggerExit(c); });
+        notify(other, [&](Component& k) { k.onTriggerExit(c); });
     }
     changes_.resize(first);
     endPendingExits(slot);
@@ -532,17 +532,30 @@ void PhysicsSystem::dispatch() {
     events_.clear();
 }
 
+template <class F>
+void PhysicsSystem::notify(uint32_t slot, F&& call) {
+    // The collider's object hears it, and so does its body's object when the collider is on a child.
+    Collider* c = slots_[slot].collider;
+    if (!c) return;
+    Object& own = c->gameObject();
+    Rigidbody2D* rb = slots_[slot].rigidbody;
+    Object* bodyObject = rb ? &rb->gameObject() : nullptr;
+    eachComponentOf(own, call);
+    if (bodyObject && bodyObject != &own) eachComponentOf(*bodyObject, call);
+}
+
 void PhysicsSystem::deliver(const Event& e) {
     for (int side = 0; side < 2; ++side) {
-        Collider* self = live(side ? e.b : e.a, side ? e.generationB : e.generationA);
+        const uint32_t selfSlot = side ? e.b : e.a;
+        Collider* self = live(selfSlot, side ? e.generationB : e.generationA);
         Collider* other = live(side ? e.a : e.b, side ? e.generationA : e.generationB);
         if (!self || !other) return;
         switch (e.kind) {
             case Event::Kind::TriggerEnter:
-                eachComponentOf(self->gameObject(), [&](Component& k) { k.onTriggerEnter(*other); });
+                notify(selfSlot, [&](Component& k) { k.onTriggerEnter(*other); });
                 break;
             case Event::Kind::TriggerExit:
-                eachComponentOf(self->gameObject(), [&](Component& k) { k.onTriggerExit(*other); });
+                notify(selfSlot, [&](Component& k) { k.onTriggerExit(*other); });
                 break;
             case Event::Kind::CollisionEnter: {
                 Collision c;
@@ -553,7 +566,7 @@ void PhysicsSystem::deliver(const Event& e) {
                 c.point = e.point;
                 c.normal = side ? -e.normal : e.normal;
                 c.relativeVelocity = side ? -e.relativeVelocity : e.relativeVelocity;
-                eachComponentOf(self->gameObject(), [&](Component& k) { k.onCollisionEnter(c); });
+                notify(selfSlot, [&](Component& k) { k.onCollisionEnter(c); });
                 break;
             }
             case Event::Kind::None: return;

@@ -8,8 +8,9 @@
 //   2. the overlap pass runs at the positions the bodies have before this step's integration;
 //   3. Box2D steps; its contact callbacks only record what began (it forbids world changes inside);
 //   4. simulated bodies move their objects;
-//   5. the step's contacts go to every component of both objects: trigger exits, trigger enters,
-//      then collision enters, each in a fixed order. Callbacks may destroy or deactivate anything.
+//   5. the step's contacts go to every component of both objects (and of a collider's body's object
+//      when the collider sits on a child of it): trigger exits, trigger enters, then collision enters,
+//      each in a fixed order. Callbacks may destroy or deactivate anything.
 // A collider that is deactivated, disabled or destroyed ends its trigger pairs at once: the other
 // object's components get onTriggerExit while the collider still exists.
 // Contact hooks reach every component of an object that is active, enabled or not.
@@ -87,6 +88,8 @@ private:
     void queueChanges();
     void dispatch();
     void deliver(const Event& e);
+    template <class F>
+    void notify(uint32_t slot, F&& call);
     void endPendingExits(uint32_t slot);
     bool enterPending(uint32_t a, uint32_t b) const;
     Collider* live(uint32_t slot, uint32_t generation) const;

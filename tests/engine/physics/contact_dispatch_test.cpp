@@ -73,3 +73,18 @@ TEST(ContactDispatch, CallbacksMayDestroyDeactivateAndCreateBodies) {
     EXPECT_EQ(w.world.find("Coin"), nullptr);
     (void)coin;
 }
+
+TEST(ContactDispatch, ABodysObjectHearsTheContactsOfColliderOnItsChildren) {
+    PhysicsWorld w;
+    w.physics.setGravity({0, 0});
+    Object& character = w.world.create("Character");
+    character.add<Rigidbody2D>();
+    auto& body = character.add<ContactLog>();
+    Object& feet = w.world.create("Feet", &character);
+    feet.add<CircleCollider2D>().isTrigger = true;
+    auto& feetLog = feet.add<ContactLog>();
+    w.circle("Coin", {0.3f, 0}, 0.2f);
+    w.step();
+    EXPECT_EQ(body.take(), Seen{"enter Coin"});
+    EXPECT_EQ(feetLog.take(), Seen{"enter Coin"});
+}
