@@ -9,6 +9,16 @@
 // and mouse positions reach the game in canvas pixels; a press on a bar lands on the nearest canvas edge.
 //
 // Also here: the device clocks (device_clock.hpp) and the system language (system_language.hpp).
+//
+//   eng::Platform platform({.headless = h, .wantFramesDrawn = !shot.empty(), .dataDir = dir});
+//   world.emplaceSystem<eng::RenderSystem>(platform.renderBackend());
+//   for (double last = eng::monotonicSeconds(); platform.pollEvents(world.input());) {
+//       const double now = eng::monotonicSeconds();
+//       world.frame(now - last);   // or the fixed step of a deterministic run
+//       last = now;
+//       platform.present();
+//   }
+//   if (!shot.empty()) platform.saveScreenshot(shot);
 
 #include "engine/core/input.hpp"
 #include "engine/platform/app_lifecycle.hpp"

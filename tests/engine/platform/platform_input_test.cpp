@@ -6,6 +6,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
+
 using namespace eng;
 
 namespace {
@@ -206,4 +209,29 @@ TEST(PointerInput, EverythingHeldIsReleasedWhenTheAppLosesFocus) {
     for (const auto& ev : e) EXPECT_EQ(ev.type, Type::Up);
     p.push(p.finger(SDL_FINGERUP, 5, 0.5f, 0.5f));  // the late real release is not a second one
     EXPECT_TRUE(p.poll().empty());
+}
+
+TEST(LetterboxedScreen, TheCanvasFillsTheMiddleAndTheRestIsBlackBars) {
+    WindowedPlatform p(1000, 1000);
+    ASSERT_TRUE(p.platform.hasWindow());
+    p.platform.renderBackend().clear(Color(1, 0, 0));
+    p.platform.present();
+
+    // The dummy video driver's window is a plain surface the renderer presents into.
+    SDL_Surface* screen = SDL_GetWindowSurface(p.platform.window());
+    ASSERT_NE(screen, nullptr);
+    auto rgb = [&](int x, int y) {
+        Uint32 pixel = 0;
+        std::memcpy(&pixel, static_cast<const uint8_t*>(screen->pixels) + y * screen->pitch + x * 4, 4);
+        Uint8 r, g, b;
+        SDL_GetRGB(pixel, screen->format, &r, &g, &b);
+        return std::array<int, 3>{r, g, b};
+    };
+    auto red = [&](int x, int y) { auto c = rgb(x, y); return c[0] > 240 && c[1] < 16 && c[2] < 16; };
+    auto black = [&](int x, int y) { auto c = rgb(x, y); return c[0] < 16 && c[1] < 16 && c[2] < 16; };
+    EXPECT_TRUE(black(500, 200));  // the bar above: 218 px
+    EXPECT_TRUE(red(500, 230));
+    EXPECT_TRUE(red(2, 500));      // the canvas is as wide as the window
+    EXPECT_TRUE(red(500, 770));
+    EXPECT_TRUE(black(500, 800));  // the bar below
 }
