@@ -38,7 +38,10 @@ std::shared_ptr<SceneLoad> SceneManager::start(const SceneInfo* scene, std::stri
 std::shared_ptr<SceneLoad> SceneManager::loadAsync(std::string_view name) { return start(find(name), name); }
 
 std::shared_ptr<SceneLoad> SceneManager::loadAsync(int buildIndex) {
-    return start(find(buildIndex), "#" + std::to_string(buildIndex));
+    // Appended rather than concatenated: g++ 12 warns falsely (-Wrestrict) on "literal" + to_string.
+    std::string asked = "#";
+    asked += std::to_string(buildIndex);
+    return start(find(buildIndex), asked);
 }
 
 bool SceneManager::loadNow(std::string_view name) {

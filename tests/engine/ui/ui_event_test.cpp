@@ -13,8 +13,8 @@ using Log = std::vector<std::string>;
 TEST(Listeners, AddedRemovedAndClearedBetweenCalls) {
     UiEvent<int> e;
     Log log;
-    ListenerId a = e.addListener([&](int v) { log.push_back("a" + std::to_string(v)); });
-    e.addListener([&](int v) { log.push_back("b" + std::to_string(v)); });
+    ListenerId a = e.addListener([&](int v) { log.push_back(std::string("a").append(std::to_string(v))); });
+    e.addListener([&](int v) { log.push_back(std::string("b").append(std::to_string(v))); });
     e.invoke(1);
     EXPECT_TRUE(e.removeListener(a));
     EXPECT_FALSE(e.removeListener(a));
@@ -22,7 +22,7 @@ TEST(Listeners, AddedRemovedAndClearedBetweenCalls) {
     e.invoke(2);
     e.removeAllListeners();
     e.invoke(3);
-    ListenerId c = e.addListener([&](int v) { log.push_back("c" + std::to_string(v)); });
+    ListenerId c = e.addListener([&](int v) { log.push_back(std::string("c").append(std::to_string(v))); });
     EXPECT_NE(c, a);  // ids are never reused
     e.invoke(4);
     EXPECT_EQ(log, (Log{"a1", "b1", "b2", "c4"}));
