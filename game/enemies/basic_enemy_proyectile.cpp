@@ -28,17 +28,11 @@ void BasicEnemyProyectile::OnObjectSpawn() {
     });
 }
 
-void BasicEnemyProyectile::update() {
-    eng::Object& self = gameObject();
-    self.translate(self.right() * (-speed * time().deltaTime()));
-}
+void BasicEnemyProyectile::update() { shots::flyLeft(gameObject(), speed * time().deltaTime()); }
 
 void BasicEnemyProyectile::onTriggerEnter(eng::Collider& other) {
     eng::Object& o = other.gameObject();
-    if (shots::isKick(o)) {
-        reflected = true;
-        shots::face(gameObject(), shots::kickAims(o) ? 180.0f : shots::randomKickAngle(world().random()));
-    }
+    if (shots::turnAwayByKick(gameObject(), o, world().random())) reflected = true;
     if (reflected && shots::strikeEnemy(o, kReflectedDamage)) {
         Deactivate();
         return;

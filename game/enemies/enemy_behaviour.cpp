@@ -16,7 +16,7 @@ namespace game {
 std::string_view EnemyBehaviour::deathTrigger() const { return enemy_names::kDieTrigger; }
 
 void EnemyBehaviour::onCreate() {
-    anim = gameObject().get<eng::Animator>();
+    anim = gameObject().getInChildren<eng::Animator>(true);
     health = gameObject().get<EnemyHealth>();
     if (eng::Animator* a = anim.get()) {
         a->registerEvent("AttackTime", *this, [this] { AttackTime(); });
@@ -52,7 +52,7 @@ void EnemyBehaviour::update() {
 void EnemyBehaviour::appear() {
     spawned = true;
     if (eng::Animator* a = anim.get()) a->setTrigger(enemy_names::kSpawnTrigger);
-    if (auto* sprite = gameObject().get<eng::SpriteRenderer>()) sprite->setEnabled(true);
+    if (auto* sprite = gameObject().getInChildren<eng::SpriteRenderer>(true)) sprite->setEnabled(true);
     AudioManager::PlayIn(world(), spawnSound());
 }
 

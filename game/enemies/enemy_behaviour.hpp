@@ -6,7 +6,8 @@
 //
 // Authoring: on the enemy's template the family component is added before its EnemyHealth (see
 // enemy_health.hpp), and the template's SpriteRenderer starts disabled: the enemy shows it when it
-// appears. The animation graph has the triggers "Spawn", "Attack" and the death trigger, and its clips
+// appears. The Animator and the sprite may sit on a child, so that clips that bob and squash the
+// picture leave the enemy's own place alone. The animation graph has the triggers "Spawn", "Attack" and the death trigger, and its clips
 // call "AttackTime" (let the attack countdown run), the shot method, "Attack" (the wear), "Despawned"
 // (death sound) and, at the end of the death clip, "Over".
 

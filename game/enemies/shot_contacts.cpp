@@ -25,6 +25,23 @@ float angleTo(eng::Vec3 from, eng::Vec3 to) {
     return std::atan2(d.y, d.x) * eng::kRad2Deg;
 }
 
+bool turnAwayByKick(eng::Object& shot, const eng::Object& other, eng::Random& random) {
+    if (!isKick(other)) return false;
+    face(shot, kickAims(other) ? 180.0f : randomKickAngle(random));
+    return true;
+}
+
+bool turnBackAtThrower(eng::Object& shot, const eng::Object& other, const eng::Object* thrower, eng::Random& random) {
+    if (!isKick(other)) return false;
+    if (kickAims(other) && thrower)
+        face(shot, angleTo(shot.position(), thrower->position()) - 180);  // it flies along its -x
+    else
+        face(shot, randomKickAngle(random));
+    return true;
+}
+
+void flyLeft(eng::Object& shot, float distance) { shot.translate(shot.right() * -distance); }
+
 void face(eng::Object& shot, float degrees) { shot.setRotation(eng::Quat::euler(0, 0, degrees)); }
 
 EnemyHealth* enemyHealthOf(const eng::Object& other) {

@@ -23,6 +23,14 @@ bool kickAims(const eng::Object& other);
 float randomKickAngle(eng::Random& random);
 // Degrees, counter-clockwise from +x, of the direction from `from` to `to` in the screen plane.
 float angleTo(eng::Vec3 from, eng::Vec3 to);
+// The turn most shots take from the kick: straight back (180 degrees) when it aims, else a random one.
+// False, and nothing turned, when `other` is not the kick.
+bool turnAwayByKick(eng::Object& shot, const eng::Object& other, eng::Random& random);
+// The turn of shots that fly back at whoever threw them when the kick aims (a random one when it does
+// not, or when the thrower is gone). False, and nothing turned, when `other` is not the kick.
+bool turnBackAtThrower(eng::Object& shot, const eng::Object& other, const eng::Object* thrower, eng::Random& random);
+// Moves the shot along its own -x axis: an unturned shot flies left, toward the character.
+void flyLeft(eng::Object& shot, float distance);
 // Turns the object to that many degrees about the screen axis, dropping any other turn.
 void face(eng::Object& shot, float degrees);
 // The health of an object tagged "Enemy", or nullptr.
