@@ -4,8 +4,7 @@
 //   character.cpp          start-up, frame step, rise and sink, rifts, contact dispatch
 //   character_health.cpp   hearts, damage, shields, poison, revival and death
 //   character_casting.cpp  the four cast entry points and the hold-power stops
-//   character_powers.cpp   what each power id fires (UsedPower)
-// Until the casting concern lands, character_casting_pending.cpp stands in for the last two.
+//   game/powers/character_powers.cpp   what each power id fires (UsedPower)
 // Field names are the game's own and are read by many other components.
 
 #include "engine/core/component.hpp"
@@ -14,7 +13,9 @@
 #include "engine/core/templates.hpp"
 #include "game/state/rune.hpp"
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -35,6 +36,8 @@ class RipplePostProcessor;
 class UIManager;
 class ObjectPooler;
 class Proyectile;
+class HoldButton;
+struct Power;
 
 class character : public eng::Component {
 public:
@@ -160,6 +163,21 @@ private:
     // HUD manager), and the HUD's mana in use after a rift.
     void linkCastingHud();
     void showManaInUse();
+    bool tapCast(const Power* power, bool affordable);
+    bool holdFrame(const Power* power, float available, bool sideSilenced, bool light);
+    void showBeam(const eng::Ref<eng::LineRenderer>& beam, const eng::Ref<eng::Object>& startEffect,
+                  const eng::Ref<eng::Object>& endEffect);
+    void endHold(const eng::Ref<eng::LineRenderer>& beam, const eng::Ref<eng::Object>& startEffect,
+                 const eng::Ref<eng::Object>& endEffect, eng::Ref<HoldButton>& control, std::string_view controlPath);
+    eng::Ref<HoldButton> lightHold_, darkHold_;  // the hold controls a stop resets, found on first use
+    // game/powers/character_powers.cpp: UsedPower's work. False when the cast fired nothing because its
+    // pool is missing; the entry point then takes no mana.
+    bool firePower(int id, float damage);
+    bool fireVolley(std::string_view tag, std::span<const eng::Vec2> offsets, int id, float damage);
+    bool fireKick(int id);
+    void raiseDefence(int id);
+    void beamStep(int id, float damage);
+    eng::Object* spawnProjectile(std::string_view tag, eng::Vec2 offset);
     // character_health.cpp
     void updateHearts();
     void checkDeath();

@@ -1,0 +1,44 @@
+#include "game/player/power_button.hpp"
+
+#include "engine/core/object.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "game/player/hold_button.hpp"
+#include "game/powers/power.hpp"
+
+#include <string>
+
+namespace game {
+
+namespace {
+
+constexpr int kLastTapId = 50;
+constexpr int kFirstHoldId = 51;
+constexpr int kLastHoldId = 54;
+
+eng::Image* iconImage(eng::Object& self, eng::Button* button) {
+    eng::Object& holder = button ? button->gameObject() : self;
+    if (eng::Object* icon = holder.findChild("Icon"))
+        if (auto* image = icon->get<eng::Image>()) return image;
+    return holder.get<eng::Image>();
+}
+
+}  // namespace
+
+void setUpPowerButton(eng::Object& self, eng::Button* button, HoldButton* hold, const Power& power, bool light) {
+    const std::string& icon = light ? power.iconLight : power.iconDark;
+    if (eng::Image* image = iconImage(self, button); image && !icon.empty())
+        image->sprite = "sprites/" + icon + ".svg";
+    const bool tap = power.id >= 1 && power.id <= kLastTapId;
+    const bool held = power.id >= kFirstHoldId && power.id <= kLastHoldId;
+    if (!tap && !held) return;
+    if (button) button->setEnabled(tap);
+    if (hold) hold->setEnabled(held);
+}
+
+void showPowerButton(eng::Object& self, eng::Button* button, bool castable) {
+    if (button) button->interactable = castable;
+    self.setSiblingIndex(castable ? 1 : 0);
+}
+
+}  // namespace game

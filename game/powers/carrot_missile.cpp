@@ -1,0 +1,40 @@
+#include "game/powers/carrot_missile.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/collision.hpp"
+#include "game/enemies/enemy_health.hpp"
+#include "game/powers/hit_sparks.hpp"
+#include "game/spawning/object_pooler.hpp"
+
+namespace game {
+
+void CarrotMissile::link() {
+    myObjectPooler = ObjectPooler::Instance;
+    ColParticlesTag = power_names::kCollisionParticlesTag;
+}
+
+void CarrotMissile::onCreate() { link(); }
+void CarrotMissile::onStart() { link(); }
+
+void CarrotMissile::fixedUpdate() { gameObject().translate(gameObject().right() * (speed * time().deltaTime())); }
+
+void CarrotMissile::onTriggerEnter(eng::Collider& other) { hit(other.gameObject()); }
+
+void CarrotMissile::onCollisionEnter(const eng::Collision& collision) {
+    if (collision.gameObject) hit(*collision.gameObject);
+}
+
+void CarrotMissile::hit(eng::Object& other) {
+    if (other.tag != power_names::kEnemyTag) return;
+    if (auto* enemy = other.get<EnemyHealth>()) {
+        enemy->health -= damage;
+        enemy->Hit = true;
+    }
+    if (spawnHitSparks(myObjectPooler, ColParticlesTag, gameObject().position()))
+        eng::log::info(power_names::kShouldSpawnParticles);
+    if (!Piercing) gameObject().setActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#include "game/powers/power_up.hpp"
+
+#include "engine/animation/animator.hpp"
+#include "engine/core/world.hpp"
+#include "engine/physics/collider.hpp"
+#include "game/powers/shield_break_power_up.hpp"
+#include "game/spawning/object_pooler.hpp"
+
+#include <cmath>
+
+namespace game {
+
+namespace {
+constexpr float kTakenSpeed = -10;  // moves right with the character at its full speed
+constexpr float kArrowDelay = 0.2f;
+constexpr float kFadeDelay = 0.3f;
+}  // namespace
+
+void PowerUp::onCreate() { anim = gameObject().get<eng::Animator>(); }
+
+void PowerUp::onStart() {
+    myObjectPooler = ObjectPooler::Instance;
+    tokenTag = power_names::kShadowTokenArrowTag;
+}
+
+void PowerUp::OnObjectSpawn() {
+    canCollide = true;
+    frequency = magnitude = speed = 1;
+    pos = gameObject().position();
+    axis = gameObject().up();
+}
+
+void PowerUp::update() {
+    pos += eng::Vec3{-1, 0, 0} * (time().deltaTime() * speed);
+    gameObject().setPosition(pos + axis * (std::sin(float(time().time()) * frequency) * magnitude));
+}
+
+void PowerUp::onTriggerEnter(eng::Collider& other) {
+    if (other.gameObject().tag != power_names::kPlayerTag || !canCollide) return;
+    if (anim) anim->setTrigger("Activate!");
+    startSequence(SpawnShadowMissle());
+    frequency = 0;
+    magnitude = 0;
+    speed = kTakenSpeed;
+    canCollide = false;
+}
+
+eng::Sequence PowerUp::SpawnShadowMissle() {
+    co_await eng::WaitSeconds{kArrowDelay};
+    if (!myObjectPooler) myObjectPooler = ObjectPooler::Instance;
+    eng::Object* arrow =
+        myObjectPooler ? myObjectPooler->SpawnFromPool(tokenTag, gameObject().position(), {}) : nullptr;
+    if (arrow)
+        if (auto* shot = arrow->get<ShieldBreakPowerUp>()) shot->StartDeactivate(kArrowLifetime);
+    co_await eng::WaitSeconds{kFadeDelay};
+    gameObject().setActive(false);
+}
+
+}  // namespace game
