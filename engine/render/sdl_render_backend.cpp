@@ -26,6 +26,8 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, std::string assetDir)
     : renderer_(renderer), textures_(renderer, std::move(assetDir)) {
     // Flat-coloured geometry blends by the renderer's draw mode, which starts as no blending at all.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    softwareTriangles_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     makeFrameTargets();
 }
 
@@ -97,7 +99,80 @@ void SdlRenderBackend::drawGeometry(TextureId texture, const Vertex* vertices, i
                                              {channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)},
                                              {v.uv.x, v.uv.y}};
     }
+    if (tex && softwareTriangles_ && splitLargeTriangles(tex, vertexCount, indices, indexCount)) {
+        SDL_RenderGeometry(renderer_, tex, splitVertices_.data(), static_cast<int>(splitVertices_.size()),
+                           splitIndices_.data(), static_cast<int>(splitIndices_.size()));
+        return;
+    }
     SDL_RenderGeometry(renderer_, tex, sdlVertices_.data(), vertexCount, indices, indices ? indexCount : 0);
+}
+
+namespace {
+
+// The software triangle filler of SDL 2.26 overflows (and reads outside the texture) once twice a
+// triangle's area in pixels times the texture's longest side passes about 2^29: a screen-filling
+// sprite turned or mirrored is far beyond. Such triangles are cut into four, as often as needed.
+constexpr double kTriangleLoadLimit = double(1 << 28);
+constexpr int kMaxSplitDepth = 7;
+
+SDL_Vertex midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    auto half = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((int(x) + int(y) + 1) / 2); };
+    return {{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
+            {half(a.color.r, b.color.r), half(a.color.g, b.color.g), half(a.color.b, b.color.b), half(a.color.a, b.color.a)},
+            {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
+}
+
+double doubledArea(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    return std::fabs(double(b.position.x - a.position.x) * double(c.position.y - a.position.y) -
+                     double(b.position.y - a.position.y) * double(c.position.x - a.position.x));
+}
+
+void emitSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth, std::vector<SDL_Vertex>& vertices,
+               std::vector<int>& indices) {
+    if (depth == 0) {
+        const int n = static_cast<int>(vertices.size());
+        vertices.push_back(a);
+        vertices.push_back(b);
+        vertices.push_back(c);
+        indices.push_back(n);
+        indices.push_back(n + 1);
+        indices.push_back(n + 2);
+        return;
+    }
+    const SDL_Vertex ab = midpoint(a, b), bc = midpoint(b, c), ca = midpoint(c, a);
+    emitSplit(a, ab, ca, depth - 1, vertices, indices);
+    emitSplit(ab, b, bc, depth - 1, vertices, indices);
+    emitSplit(ca, bc, c, depth - 1, vertices, indices);
+    emitSplit(ab, bc, ca, depth - 1, vertices, indices);
+}
+
+}  // namespace
+
+bool SdlRenderBackend::splitLargeTriangles(SDL_Texture* tex, int vertexCount, const int* indices, int indexCount) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+    const double side = std::max(w, h);
+    const int corners = indices ? indexCount - indexCount % 3 : vertexCount - vertexCount % 3;
+    auto corner = [&](int k) { return indices ? indices[k] : k; };
+    bool tooBig = false;
+    for (int k = 0; k < corners; k += 3) {
+        const int i0 = corner(k), i1 = corner(k + 1), i2 = corner(k + 2);
+        if (std::min({i0, i1, i2}) < 0 || std::max({i0, i1, i2}) >= vertexCount) return false;  // SDL refuses it
+        tooBig = tooBig || doubledArea(sdlVertices_[size_t(i0)], sdlVertices_[size_t(i1)], sdlVertices_[size_t(i2)]) * side >
+                               kTriangleLoadLimit;
+    }
+    if (!tooBig) return false;
+    splitVertices_.clear();
+    splitIndices_.clear();
+    for (int k = 0; k < corners; k += 3) {
+        const SDL_Vertex& a = sdlVertices_[size_t(corner(k))];
+        const SDL_Vertex& b = sdlVertices_[size_t(corner(k + 1))];
+        const SDL_Vertex& c = sdlVertices_[size_t(corner(k + 2))];
+        int depth = 0;
+        for (double load = doubledArea(a, b, c) * side; load > kTriangleLoadLimit && depth < kMaxSplitDepth; load /= 4) ++depth;
+        emitSplit(a, b, c, depth, splitVertices_, splitIndices_);
+    }
+    return true;
 }
 
 bool SdlRenderBackend::drawUprightQuad(SDL_Texture* tex, const Vertex* v, int vertexCount, const int* indices,

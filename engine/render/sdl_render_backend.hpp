@@ -67,6 +67,9 @@ private:
     // Quads that stand upright on the screen go through the renderer's copy, much cheaper than
     // triangles on the software renderer. False when the quad is not one of them.
     bool drawUprightQuad(SDL_Texture* tex, const Vertex* v, int vertexCount, const int* indices, int indexCount);
+    // On the software renderer: big textured triangles cut small into splitVertices_/splitIndices_.
+    // False when none needed it.
+    bool splitLargeTriangles(SDL_Texture* tex, int vertexCount, const int* indices, int indexCount);
     void openFrame();
     // Makes (or, with ids already given, makes again) the two canvases.
     void makeFrameTargets();
@@ -78,7 +81,11 @@ private:
     int current_ = 0;
     int lastFinished_ = -1;
     bool frameOpen_ = false;
-    std::vector<SDL_Vertex> sdlVertices_;  // reused every draw: no allocation once grown
+    bool softwareTriangles_ = false;
+    // Reused every draw: no allocation once grown.
+    std::vector<SDL_Vertex> sdlVertices_;
+    std::vector<SDL_Vertex> splitVertices_;
+    std::vector<int> splitIndices_;
 };
 
 }  // namespace eng

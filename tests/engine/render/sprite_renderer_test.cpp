@@ -160,3 +160,19 @@ TEST(SpriteRenderer, SteadyFramesAllocateNothingOnEitherBackend) {
     }
     EXPECT_EQ(allocations.count(), 0u);
 }
+
+// The software renderer's triangle filler breaks on big textured triangles; a screen-filling sprite,
+// turned or mirrored, must still draw (and not bring the game down).
+TEST(SpriteRenderer, ScreenFillingSpritesDrawTurnedOrMirroredOnTheSoftwareRenderer) {
+    for (Vec3 euler : {Vec3{0, 0, 10}, Vec3{180, 0, 0}, Vec3{180, 0, 25}, Vec3{0, 180, 90}}) {
+        DrawnWorld scene;
+        Object& o = scene.world.create("backdrop");
+        o.setEulerAngles(euler);
+        SpriteRenderer& r = o.add<SpriteRenderer>();
+        r.sprite = "sprites/red.svg";
+        r.size = {24, 24};
+        const FramePixels f = scene.drawFrame();
+        for (Vec2 p : {Vec2{960, 540}, Vec2{10, 10}, Vec2{1910, 1070}, Vec2{10, 1070}})
+            EXPECT_TRUE(near(f.at(int(p.x), int(p.y)), Color(1, 0, 0))) << euler.x << " " << euler.z << " at " << p.x << "," << p.y;
+    }
+}
