@@ -1,0 +1,81 @@
+#include "enemies/books/book_fixture.hpp"
+#include "game/enemies/enemy_health.hpp"
+
+#include <gtest/gtest.h>
+
+using booktest::BookFixture;
+
+namespace {
+
+struct WearCase {
+    const char* book;
+    int level;
+    float fullHealth;
+    const char* shotTag;
+    size_t attacksToDie;  // with no player hit
+};
+
+class Books : public BookFixture {};
+
+}  // namespace
+
+TEST_F(Books, EachBookAttacksAndWearsItselfOutOnItsOwnNumbers) {
+    const WearCase cases[] = {
+        {"FireBook", 1, 8, "FireBallBook", 4},         {"FireBook", 2, 8, "FireBallBook", 4},
+        {"IceBook", 1, 18, "IceLanceBook", 3},         {"IceBook", 2, 45, "IceLanceBook", 3},
+        {"ElectricBook", 1, 6, "ElectricBallBook", 3}, {"ElectricBook", 2, 18, "ElectricBallBook", 3},
+    };
+    for (const WearCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.book << " level " << c.level);
+        stats->LevelIndicator = c.level;
+        eng::Object& b = book(c.book, {6, 3, 0});
+        auto* health = b.get<game::EnemyHealth>();
+        EXPECT_FLOAT_EQ(health->maxHealth, c.fullHealth);
+        EXPECT_FLOAT_EQ(health->health, c.fullHealth);
+        eng::Ref<eng::Object> alive = &b;
+        for (int frame = 0; frame < 60 * 20 && alive; ++frame) frames(1);
+        EXPECT_FALSE(alive) << "worn out within 20 s";
+        EXPECT_EQ(shotsOut(c.shotTag), c.attacksToDie);  // one throw per attack, the last one included
+        EXPECT_EQ(activeWithTag("Heart"), 0u);            // never struck by the player: no heal
+        EXPECT_FLOAT_EQ(stats->monstersKilled, 0);
+        for (eng::Object* shot : pooler->copies(c.shotTag)) shot->setActive(false);
+    }
+}
+
+TEST_F(Books, ABookStruckByThePlayerDiesWithAHealAndCountsTheKill) {
+    eng::Object& b = book("IceBook", {6, 3, 0});
+    eng::Ref<eng::Object> alive = &b;
+    seconds(2.1);
+    b.get<game::EnemyHealth>()->Strike(100);
+    seconds(1);
+    EXPECT_FALSE(alive);
+    EXPECT_FLOAT_EQ(stats->monstersKilled, 1);
+    auto hearts = world->findAllWithTag("Heart");
+    ASSERT_EQ(hearts.size(), 1u);
+    EXPECT_NEAR(hearts[0]->position().x, 6, 1e-4);
+}
+
+TEST_F(Books, TheElectricBookWaitsLongerBetweenItsThrowsThanTheOthers) {
+    struct Case {
+        const char* book;
+        const char* shotEvent;
+        double shortest, longest;  // countdown plus the attack clip and the idle loop's first call
+    };
+    const Case cases[] = {{"FireBook", "FireBall", 0.2 + 0.5, 1.3 + 0.6 + 0.1},
+                          {"ElectricBook", "ElectricBall", 1.0 + 0.5, 2.5 + 0.6 + 0.1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.book);
+        eng::Object& b = book(c.book, {6, 3, 0});
+        auto* health = b.get<game::EnemyHealth>();
+        health->maxHealth = health->health = 1000;  // outlasts the count
+        std::vector<double>& throws = recordEvent(b, c.shotEvent);
+        seconds(40);
+        ASSERT_GE(throws.size(), 10u);
+        for (size_t i = 1; i < throws.size(); ++i) {
+            EXPECT_GE(throws[i] - throws[i - 1], c.shortest - 0.05);
+            EXPECT_LE(throws[i] - throws[i - 1], c.longest + 0.05);
+        }
+        world->destroy(b);
+        frames(1);
+    }
+}
