@@ -29,6 +29,10 @@ Rigidbody2D* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
+void Collider::breakPath() {
+    if (system_) system_->breakPath(*this);
+}
+
 void Collider::onEnable() {
     if (PhysicsSystem* system = physicsSystemOf(*this)) system->add(*this);
 }

@@ -22,6 +22,9 @@ public:
     // Tested along its whole path since the previous step, so a fast small shot cannot pass a thin
     // target between two steps. A collider that was inactive last step starts its path afresh.
     bool continuous = false;
+    // After a jump (a pooled shot put back at its start) the next step tests it where it is only,
+    // not along the line it jumped.
+    void breakPath();
 
     // The shape where the object stands now.
     virtual Shape2D worldShape() const = 0;

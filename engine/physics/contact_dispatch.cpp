@@ -69,7 +69,7 @@ void PhysicsSystem::deliver(const Event& e) {
                 c.collider = other;
                 c.otherCollider = self;
                 c.gameObject = &other->gameObject();
-                c.rigidbody = other->attachedRigidbody();
+                c.rigidbody = slots_[side ? e.a : e.b].rigidbody;
                 c.point = e.point;
                 c.normal = side ? -e.normal : e.normal;
                 c.relativeVelocity = side ? -e.relativeVelocity : e.relativeVelocity;

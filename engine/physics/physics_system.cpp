@@ -139,6 +139,10 @@ void PhysicsSystem::remove(Collider& c) {
     c.slot_ = -1;
 }
 
+void PhysicsSystem::breakPath(Collider& c) {
+    if (c.system_ == this && c.slot_ >= 0) slots_[c.slot_].hasPrevious = false;
+}
+
 void PhysicsSystem::add(Rigidbody2D& rb) {
     const uint32_t index = takeIndex(bodies_, freeBodies_);
     BodySlot& b = bodies_[index];

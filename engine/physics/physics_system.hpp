@@ -64,6 +64,7 @@ public:
     void remove(Collider& c);
     void add(Rigidbody2D& rb);
     void remove(Rigidbody2D& rb);
+    void breakPath(Collider& c);
 
 private:
     class Listener;

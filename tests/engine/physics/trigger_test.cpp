@@ -122,6 +122,19 @@ TEST(TriggerContacts, ContinuousShotsDoNotPassThinTargets) {
     }
 }
 
+TEST(TriggerContacts, AContinuousShotThatJumpsBackDoesNotSweepThePlacesBetween) {
+    PhysicsWorld w;
+    auto& log = w.box("Target", {0, 0}, {0.1f, 2}).add<ContactLog>();
+    Object& shot = w.circle("Shot", {3, 0}, 0.1f);
+    auto& collider = *shot.get<Collider>();
+    collider.continuous = true;
+    w.step();
+    shot.setPosition({-3, 0, 0});  // back to the pool's start, across the target
+    collider.breakPath();
+    w.step();
+    EXPECT_TRUE(log.take().empty());
+}
+
 TEST(TriggerContacts, ColliderOfAMirroredObjectSitsAtTheMirroredOffset) {
     // Turned 180 degrees about x the object is a mirror image: offset (1, 1) lands at (1, -1).
     // A half turn in the plane would put it at (-1, -1).
