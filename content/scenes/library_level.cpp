@@ -22,6 +22,7 @@
 #include "game/flow/house_spawner.hpp"
 #include "game/flow/level_loader_game.hpp"
 #include "game/flow/rise_hold_control.hpp"
+#include "content/templates/character_animation.hpp"
 #include "game/flow/start_level_character.hpp"
 #include "game/flow/ui_manager.hpp"
 #include "game/player/character.hpp"
@@ -290,7 +291,7 @@ void buildLibraryLevel(eng::World& world) {
     look.sprite = "sprites/character/flap_up.svg";
     look.size = {1.19f, 1.19f};
     look.sortingOrder = 10;
-    body.add<eng::Animator>();
+    body.add<eng::Animator>().graph = content::characterAnimationGraph();
     body.add<game::DamageTime>();
     auto& cha = body.add<game::character>();
     cha.CoinCounter = hud.coinCounter;
