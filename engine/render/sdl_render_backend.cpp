@@ -175,6 +175,37 @@ bool SdlRenderBackend::splitLargeTriangles(SDL_Texture* tex, int vertexCount, co
     return true;
 }
 
+namespace {
+
+// One axis of an upright copy: the screen span from `start` for `length` pixels shows texels s0..s1
+// (in reverse when flipped). Keeps what lies on the canvas (0..screen), widened to whole texels so that
+// the picture never shifts as it slides off the edge; the renderer then works (and, flipping in
+// software, allocates) for the visible part only. False when nothing is left.
+bool clipCopyAxis(float& start, float& length, float s0, float s1, bool flipped, float screen, int& srcStart,
+                  int& srcLength) {
+    const float first = std::round(s0), last = std::round(s1);
+    if (length <= 0 || last <= first) return false;
+    const float texelsPerPixel = (last - first) / length;
+    auto texelAt = [&](float x) {
+        const float t = (x - start) * texelsPerPixel;
+        return flipped ? last - t : first + t;
+    };
+    auto pixelAt = [&](float t) { return start + (flipped ? last - t : t - first) / texelsPerPixel; };
+    const float from = std::max(start, 0.0f), to = std::min(start + length, screen);
+    if (to <= from) return false;
+    const float a = std::min(texelAt(from), texelAt(to)), b = std::max(texelAt(from), texelAt(to));
+    const float lo = std::max(first, std::floor(a)), hi = std::min(last, std::ceil(b));
+    if (hi <= lo) return false;
+    const float p = pixelAt(lo), q = pixelAt(hi);
+    start = std::min(p, q);
+    length = std::fabs(q - p);
+    srcStart = static_cast<int>(lo);
+    srcLength = static_cast<int>(hi - lo);
+    return true;
+}
+
+}  // namespace
+
 bool SdlRenderBackend::drawUprightQuad(SDL_Texture* tex, const Vertex* v, int vertexCount, const int* indices,
                                        int indexCount) {
     static constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
@@ -201,24 +232,26 @@ bool SdlRenderBackend::drawUprightQuad(SDL_Texture* tex, const Vertex* v, int ve
     auto inUnit = [](float t) { return t >= -kUv && t <= 1.0f + kUv; };
     if (!inUnit(t0.x) || !inUnit(t0.y) || !inUnit(t2.x) || !inUnit(t2.y)) return false;
 
+    // The picture runs against the screen where the corners and the texture coordinates disagree.
+    const bool flipX = (p2.x > p0.x) != (t2.x > t0.x);
+    const bool flipY = (p2.y > p0.y) != (t2.y > t0.y);
     int w = 0, h = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
-    const bool whole = std::min(t0.x, t2.x) <= kUv && std::max(t0.x, t2.x) >= 1 - kUv && std::min(t0.y, t2.y) <= kUv &&
-                       std::max(t0.y, t2.y) >= 1 - kUv;
-    const SDL_Rect src{int(std::lround(std::min(t0.x, t2.x) * float(w))), int(std::lround(std::min(t0.y, t2.y) * float(h))),
-                       int(std::lround(std::fabs(t2.x - t0.x) * float(w))), int(std::lround(std::fabs(t2.y - t0.y) * float(h)))};
-    if (!whole && (src.w <= 0 || src.h <= 0)) return true;
-    // The picture runs against the screen where the corners and the texture coordinates disagree.
-    int flip = SDL_FLIP_NONE;
-    if ((p2.x > p0.x) != (t2.x > t0.x)) flip |= SDL_FLIP_HORIZONTAL;
-    if ((p2.y > p0.y) != (t2.y > t0.y)) flip |= SDL_FLIP_VERTICAL;
+    SDL_FRect shown = dst;
+    SDL_Rect src{};
+    if (!clipCopyAxis(shown.x, shown.w, std::min(t0.x, t2.x) * float(w), std::max(t0.x, t2.x) * float(w), flipX,
+                      float(kCanvasWidth), src.x, src.w) ||
+        !clipCopyAxis(shown.y, shown.h, std::min(t0.y, t2.y) * float(h), std::max(t0.y, t2.y) * float(h), flipY,
+                      float(kCanvasHeight), src.y, src.h))
+        return true;  // nothing of it on the canvas
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
 
     const bool tinted = !(c == Color::white());
     if (tinted) {
         SDL_SetTextureColorMod(tex, channel(c.r), channel(c.g), channel(c.b));
         SDL_SetTextureAlphaMod(tex, channel(c.a));
     }
-    SDL_RenderCopyExF(renderer_, tex, whole ? nullptr : &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer_, tex, &src, &shown, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
     if (tinted) {
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);

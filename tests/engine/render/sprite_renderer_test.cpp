@@ -176,3 +176,33 @@ TEST(SpriteRenderer, ScreenFillingSpritesDrawTurnedOrMirroredOnTheSoftwareRender
             EXPECT_TRUE(near(f.at(int(p.x), int(p.y)), Color(1, 0, 0))) << euler.x << " " << euler.z << " at " << p.x << "," << p.y;
     }
 }
+
+// Far bigger than the screen, so only a part is drawn: that part must be the right one.
+TEST(SpriteRenderer, AHugeSpriteShowsTheRightPartOfItselfUprightMirroredOrFlipped) {
+    struct Case {
+        Vec3 euler;
+        bool flipX;
+        Color aboveLeft, aboveRight, belowLeft, belowRight;
+    };
+    for (const Case& c : {Case{{0, 0, 0}, false, kRed, kGreen, kBlue, kYellow}, Case{{180, 0, 0}, false, kBlue, kYellow, kRed, kGreen},
+                          Case{{0, 0, 0}, true, kGreen, kRed, kYellow, kBlue}, Case{{0, 180, 0}, false, kGreen, kRed, kYellow, kBlue},
+                          Case{{180, 0, 0}, true, kYellow, kBlue, kGreen, kRed}}) {
+        DrawnWorld scene;
+        Object& o = scene.world.create("huge");
+        o.setPosition({-5, 0, 0});  // the quarters meet at canvas (460, 540)
+        o.setEulerAngles(c.euler);
+        SpriteRenderer& r = o.add<SpriteRenderer>();
+        r.sprite = "sprites/quarters.svg";
+        r.size = {40, 40};
+        r.flipX = c.flipX;
+        const FramePixels f = scene.drawFrame();
+        const std::string what = "rotation x " + std::to_string(c.euler.x) + " y " + std::to_string(c.euler.y) +
+                                 (c.flipX ? " flipped" : "");
+        EXPECT_TRUE(near(f.at(450, 530), c.aboveLeft)) << what;
+        EXPECT_TRUE(near(f.at(470, 530), c.aboveRight)) << what;
+        EXPECT_TRUE(near(f.at(450, 550), c.belowLeft)) << what;
+        EXPECT_TRUE(near(f.at(470, 550), c.belowRight)) << what;
+        EXPECT_TRUE(near(f.at(1, 1), c.aboveLeft)) << what;
+        EXPECT_TRUE(near(f.at(1918, 1078), c.belowRight)) << what;
+    }
+}
