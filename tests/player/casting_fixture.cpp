@@ -25,7 +25,7 @@ public:
 
 }  // namespace
 
-const game::Power& CastingFixture::power(int id, float manaCost, float damage) {
+game::Power& CastingFixture::power(int id, float manaCost, float damage) {
     game::Power& p = powers.emplace_back();
     p.id = id;
     p.name = "power " + std::to_string(id);

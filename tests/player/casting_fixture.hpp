@@ -23,7 +23,7 @@ protected:
     std::deque<game::Power> powers;  // records the run points at; a deque keeps them in place
 
     // A record with that id, mana and damage.
-    const game::Power& power(int id, float manaCost = 1, float damage = 1);
+    game::Power& power(int id, float manaCost = 1, float damage = 1);
     // Mana bars (30 each, no refill unless set), the pooler with the power pools less `withoutPools`,
     // then the character; the frame that follows starts them all.
     void buildCasting(const game::Power& light, const game::Power& dark,

@@ -1,0 +1,109 @@
+// The final battle's shadow token and the arrow it launches, and the hit sparks' lifetime.
+
+#include "player/casting_fixture.hpp"
+
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
+#include "game/powers/collision_particles.hpp"
+#include "game/powers/power_up.hpp"
+#include "game/powers/shield_break_power_up.hpp"
+#include "engine/effects/particle_system.hpp"
+#include "support/log_capture.hpp"
+
+#include <cmath>
+
+namespace playertest {
+namespace {
+
+const eng::Template kArrow{"ShadowTokenArrow", [](eng::Object& root) {
+                               root.tag = "FinalBossToken";
+                               root.layer = 10;
+                               auto& rb = root.add<eng::Rigidbody2D>();
+                               rb.bodyType = eng::BodyType::Kinematic;
+                               auto& c = root.add<eng::CircleCollider2D>();
+                               c.radius = 0.3f;
+                               c.isTrigger = true;
+                               root.add<game::ShieldBreakPowerUp>();
+                           }};
+
+const eng::Template kToken{"ShadowToken", [](eng::Object& root) {
+                               auto& c = root.add<eng::CircleCollider2D>();
+                               c.radius = 0.4f;
+                               c.isTrigger = true;
+                               root.add<game::PowerUp>();
+                           }};
+
+class ShadowToken : public CastingFixture {
+protected:
+    void SetUp() override {
+        CastingFixture::SetUp();
+        physics->setGravity({0, 0});
+        world->beginBuild();
+        auto& p = world->create("ObjectPooler").add<game::ObjectPooler>();
+        p.pools.push_back({false, "ShadowToken", &kToken, 2});
+        p.pools.push_back({false, "ShadowTokenArrow", &kArrow, 2});
+        pooler = &p;
+        world->endBuild();
+        spawnCharacter();
+    }
+};
+
+TEST_F(ShadowToken, TouchedTwiceGivesOneArrowThatFindsTheEnemy) {
+    testing_support::LogCapture log;
+    Enemy boss = enemy(body().position() + eng::Vec3{12, 0, 0}, 100, {2, 2});
+    boss.object->name = "Shadow Mage";
+    frames(1);
+    eng::Object* token = pooler->SpawnFromPool("ShadowToken", body().position() + eng::Vec3{0.2f, 0, 0}, {});
+    ASSERT_NE(token, nullptr);
+    frames(3);
+    EXPECT_FALSE(token->get<game::PowerUp>()->canCollide);
+    // A second touch while it still overlaps the character changes nothing.
+    token->get<game::PowerUp>()->onTriggerEnter(*body().get<eng::Collider>());
+    seconds(0.25);
+    EXPECT_EQ(activeCopies("ShadowTokenArrow").size(), 1u);
+    seconds(0.4);
+    EXPECT_FALSE(token->activeSelf());
+    EXPECT_TRUE(log.contains("enemy locatedShadow Mage"));
+    auto* arrow = activeCopies("ShadowTokenArrow")[0]->get<game::ShieldBreakPowerUp>();
+    EXPECT_EQ(arrow->target.get(), boss.object);
+    arrow->speed = 10;
+    seconds(2);
+    EXPECT_FLOAT_EQ(boss.health->health, 100 - arrow->damage);
+    EXPECT_TRUE(log.contains("hit Shadow Mage"));
+    EXPECT_FALSE(arrow->gameObject().activeSelf());
+}
+
+TEST_F(ShadowToken, AnArrowThatHitsNothingGoesAfterFiveSeconds) {
+    eng::Object* token = pooler->SpawnFromPool("ShadowToken", body().position(), {});
+    ASSERT_NE(token, nullptr);
+    seconds(0.3);
+    ASSERT_EQ(activeCopies("ShadowTokenArrow").size(), 1u);
+    seconds(4.8);
+    EXPECT_EQ(activeCopies("ShadowTokenArrow").size(), 1u);
+    seconds(0.3);
+    EXPECT_TRUE(activeCopies("ShadowTokenArrow").empty());
+}
+
+TEST_F(ShadowToken, AnUntouchedTokenDriftsLeftBobbing) {
+    eng::Object* token = pooler->SpawnFromPool("ShadowToken", {60, 3, 0}, {});
+    ASSERT_NE(token, nullptr);
+    seconds(2);
+    EXPECT_NEAR(token->get<game::PowerUp>()->pos.x, 58, 0.05);
+    EXPECT_NEAR(token->position().y, 3 + std::sin(float(world->clock().time())), 0.05);
+}
+
+class HitSparks : public CastingFixture {};
+
+TEST_F(HitSparks, PlayAtEachHandOutAndGoAfterThreeSeconds) {
+    buildCasting(power(1), power(11));
+    eng::Object* sparks = pooler->SpawnFromPool("CollisionParticles", {5, 5, 0}, {});
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_TRUE(sparks->get<eng::ParticleSystem>()->isPlaying());
+    seconds(2.9);
+    EXPECT_TRUE(sparks->activeSelf());
+    seconds(0.2);
+    EXPECT_FALSE(sparks->activeSelf());
+}
+
+}  // namespace
+}  // namespace playertest
