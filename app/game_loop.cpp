@@ -15,8 +15,10 @@ namespace app {
 
 namespace {
 
-bool startScene(eng::World& world, const std::string& name) {
+bool startScene(eng::World& world, content::Services& services, const std::string& name) {
     if (name.empty()) return world.scenes().loadNow(content::kFirstScene);
+    // Development starts past the intro still play with the player's saved state.
+    content::ensureGameState(world, services);
     // A number names a build index.
     char* end = nullptr;
     long index = std::strtol(name.c_str(), &end, 10);
@@ -52,7 +54,7 @@ int runGame(const Options& options) {
     content::Services services{platform.renderBackend(), storage, platform.assetDir(), options.headless, options.testFlags};
     content::installEngineLayers(world, services);
     content::registerContent(world, services);
-    if (!startScene(world, options.scene)) {
+    if (!startScene(world, services, options.scene)) {
         std::fprintf(stderr, "starhollow: no scene named '%s'\n", options.scene.c_str());
         return 2;
     }

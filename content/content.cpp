@@ -1,6 +1,7 @@
 #include "content/content.hpp"
 
 #include "content/scenes/scenes.hpp"
+#include "content/state/game_state.hpp"
 #include "engine/ads/ad_system.hpp"
 #include "engine/ads/offline_ad_service.hpp"
 #include "engine/animation/animation_system.hpp"
@@ -35,6 +36,13 @@ void installEngineLayers(eng::World& world, Services& services) {
 }
 
 void registerContent(eng::World& world, Services& services) { scenes::registerAll(world, services); }
+
+void ensureGameState(eng::World& world, Services& services) {
+    if (game::GameStats::stats) return;
+    eng::Object& state = world.create("GameStats");
+    world.keepAcrossScenes(state);
+    addGameState(state, services.storage);
+}
 
 eng::InputScript::Locator controlLocator(eng::World& world) {
     return [&world](std::string_view path) -> std::optional<eng::Vec2> {

@@ -33,6 +33,10 @@ void registerContent(eng::World& world, Services& services);
 // Where a UI control named by its hierarchy path is on the canvas (for scripted input).
 eng::InputScript::Locator controlLocator(eng::World& world);
 
+// A run that starts past the intro (--scene) gets the surviving state object the intro would have made,
+// loaded from the save as usual.
+void ensureGameState(eng::World& world, Services& services);
+
 // The scene a bare start opens: the first of the build.
 inline constexpr int kFirstScene = 0;
 
