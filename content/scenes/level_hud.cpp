@@ -1,5 +1,7 @@
 #include "content/scenes/level_hud.hpp"
 
+#include "engine/animation/animation_graph.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -24,6 +26,40 @@ constexpr Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBottomRight{
 const eng::Color kLightGold = eng::Color::hex("#ffe08a");
 const eng::Color kDarkViolet = eng::Color::hex("#b48cff");
 const eng::Color kCurtain = eng::Color::hex("#0d0a1f");
+
+constexpr const char* kFullHeart = "sprites/hud/heart_full.svg";
+constexpr const char* kEmptyHeart = "sprites/hud/heart_empty.svg";
+
+// A heart icon's two states show their picture on the icon's image; the character sets "Full".
+class ShowPicture : public eng::StateBehaviour {
+public:
+    explicit ShowPicture(const char* sprite) : sprite_(sprite) {}
+    void onStateEnter(eng::Animator& animator) override {
+        if (auto* image = animator.gameObject().get<eng::Image>()) image->sprite = sprite_;
+    }
+
+private:
+    const char* sprite_;
+};
+
+std::shared_ptr<const eng::AnimationGraph> makeHeartGraph() {
+    return eng::GraphBuilder()
+        .boolean("Full", true)
+        .state("Full")
+        .behaviour<ShowPicture>(kFullHeart)
+        .state("Empty")
+        .behaviour<ShowPicture>(kEmptyHeart)
+        .transition("Full", "Empty")
+        .whenNot("Full")
+        .transition("Empty", "Full")
+        .when("Full")
+        .build();
+}
+
+const std::shared_ptr<const eng::AnimationGraph>& heartGraph() {
+    static const std::shared_ptr<const eng::AnimationGraph> graph = makeHeartGraph();
+    return graph;
+}
 
 // A bar drawn with the HUD's frame and fill pictures instead of the theme's slider.
 eng::Slider& manaBar(eng::Object& parent, const std::string& name, const std::string& fill, Vec2 at) {
@@ -94,9 +130,10 @@ LevelHud buildLevelHud(eng::World& world) {
 
     // Hearts along the top left; the character shows as many as it has.
     for (int i = 0; i < kMaxHeartIcons; ++i) {
-        eng::Image& heart = ui::makeImage(*h.hud, "Heart" + std::to_string(i + 1), "sprites/hud/heart_full.svg",
+        eng::Image& heart = ui::makeImage(*h.hud, "Heart" + std::to_string(i + 1), kFullHeart,
                                           Place::at(kTopLeft, {60.0f + 70.0f * i, -50}, {64, 58}));
         h.hearts[i] = &heart.gameObject();
+        h.hearts[i]->add<eng::Animator>().graph = heartGraph();
     }
 
     // The two mana bars: light above, dark below, each with its drop.

@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/physics_system.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -52,8 +53,13 @@ constexpr float kCameraZ = -10;
 constexpr float kViewHeight = 2.0f;   // the rig's y in the normal world; the mirrored view is its mirror
 constexpr float kCeiling = 6.4f;      // how far from the line the character may rise
 constexpr float kRiftWidth = 1.63f, kRiftHeight = 3.26f;
-constexpr float kRiftGap = 2.0f;      // the opening in the floor line under each rift
+// The opening in the floor line under each rift: wider than the rift reaches, so a character the rift
+// takes is already over the opening and nobody slips through it without touching the rift.
+constexpr float kRiftGap = 3.2f;
 constexpr float kLevelEnd = 2200;     // past the longest stage at the camera's speed
+// The floor line and the ceilings meet only the character's solid body, on a layer of their own: its
+// trigger stays the one collider that rifts, pickups and enemies see, so each contact is heard once.
+constexpr int kBoundsLayer = 12;
 
 // Where the rifts stand along the way (x); the first comes once the start flight is over.
 constexpr std::array<float, 14> kRifts{70, 150, 240, 320, 410, 500, 600, 690, 790, 880, 980, 1080, 1190, 1300};
@@ -111,6 +117,7 @@ Object& spriteObject(eng::World& world, const std::string& name, const std::stri
 
 void staticBox(eng::World& world, const std::string& name, eng::Vec2 centre, eng::Vec2 size, Object& parent) {
     Object& o = world.create(name, &parent);
+    o.layer = kBoundsLayer;
     o.setPosition({centre.x, centre.y, 0});
     o.add<eng::Rigidbody2D>().bodyType = eng::BodyType::Static;
     o.add<eng::BoxCollider2D>().size = size;
@@ -138,6 +145,9 @@ std::vector<eng::Ref<Object>> buildScenery(eng::World& world, Object& background
 // The line between the worlds is solid except under the rifts; a ceiling on each side keeps the
 // character on the screen.
 void buildBounds(eng::World& world) {
+    if (auto* physics = world.system<eng::PhysicsSystem>())
+        for (int layer = 0; layer < 32; ++layer)
+            if (layer != kBoundsLayer) physics->setLayerCollision(kBoundsLayer, layer, false);
     Object& bounds = world.create("Level Bounds");
     float from = -40;
     int segment = 0;
@@ -283,7 +293,9 @@ void buildLibraryLevel(eng::World& world) {
     rb.fixedRotation = true;
     rb.gravityScale = 2;
     rb.linearDrag = 1;
-    body.add<eng::CircleCollider2D>().radius = 0.35f;  // meets the floor line and the ceilings
+    Object& solid = world.create("Body", &body);
+    solid.layer = kBoundsLayer;
+    solid.add<eng::CircleCollider2D>().radius = 0.35f;  // meets the floor line and the ceilings only
     auto& reach = body.add<eng::CircleCollider2D>();
     reach.radius = 0.45f;
     reach.isTrigger = true;

@@ -1,9 +1,13 @@
 #include "content/scenes/library_level.hpp"
 
+#include "engine/animation/animation_system.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/tween/tween_system.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "game/flow/background_loop.hpp"
 #include "game/flow/level_loader_game.hpp"
 #include "game/player/character.hpp"
@@ -29,6 +33,9 @@ struct LibraryLevel : statetest::StateFixture {
         stats = &createState();
         world->emplaceSystem<eng::AudioSystem>(eng::AudioSystem::Output::Silent);
         world->emplaceSystem<eng::PhysicsSystem>();
+        world->emplaceSystem<eng::UISystem>();
+        world->emplaceSystem<eng::AnimationSystem>();
+        world->emplaceSystem<eng::TweenSystem>();
         for (const char* tag : {"CarrotMissle", "RadishMissle", "Coin", "BossFireBall"})
             world->templates().add(std::string("Prefabs/") + tag, kShot);
         world->scenes().add(content::kLibraryBuildIndex, std::string(content::kLibrarySceneName),
@@ -109,4 +116,34 @@ TEST_F(LibraryLevel, FirstStageRunsToTheEndHouseAndTheStore) {
     seconds(3.5);
     EXPECT_TRUE(world->scenes().isActive("Store"));
     EXPECT_TRUE(stats->RunInProgress);
+}
+
+TEST_F(LibraryLevel, RunningLowThroughTheFirstRiftLeadsIntoTheMirroredWorldOnce) {
+    load(1);
+    auto* cha = world->findComponent<game::character>();
+    ASSERT_NE(cha, nullptr);
+    seconds(6);
+    EXPECT_FALSE(cha->top);
+    // The character keeps pace with the camera once its start flight is over.
+    const float behind = world->find("Main Camera")->position().x - cha->gameObject().position().x;
+    EXPECT_NEAR(behind, 5, 0.5);
+    seconds(3);  // the first rift stands at x = 70
+    EXPECT_TRUE(cha->top);
+    EXPECT_LT(cha->gameObject().position().y, 0);
+    seconds(1.5);
+    EXPECT_LT(world->find("Camera Rig")->position().y, -1.5f);  // the camera has followed
+}
+
+TEST_F(LibraryLevel, HeartIconsEmptyAsHeartsAreLost) {
+    stats->numOfHearts = 3;
+    load(1);
+    auto* cha = world->findComponent<game::character>();
+    ASSERT_NE(cha, nullptr);
+    cha->Health = 1;
+    seconds(0.1);
+    auto sprite = [&](int i) { return world->find("Heart" + std::to_string(i))->get<eng::Image>()->sprite; };
+    EXPECT_EQ(sprite(1), "sprites/hud/heart_full.svg");
+    EXPECT_EQ(sprite(2), "sprites/hud/heart_empty.svg");
+    EXPECT_EQ(sprite(3), "sprites/hud/heart_empty.svg");
+    EXPECT_EQ(world->find("Heart4"), nullptr);  // only as many hearts as the character has
 }
