@@ -9,6 +9,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "game/player/hold_button.hpp"
 
 #include <string>
 
@@ -23,8 +24,6 @@ namespace {
 // Layout-space anchors (y up): the HUD hugs the corners and leaves the middle to the play.
 constexpr Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0};
 
-const eng::Color kLightGold = eng::Color::hex("#ffe08a");
-const eng::Color kDarkViolet = eng::Color::hex("#b48cff");
 const eng::Color kCurtain = eng::Color::hex("#0d0a1f");
 
 constexpr const char* kFullHeart = "sprites/hud/heart_full.svg";
@@ -96,12 +95,13 @@ void iconButton(eng::Button& button, const std::string& sprite) {
     }
 }
 
-eng::Object& powerButton(eng::Object& parent, const std::string& name, const std::string& icon, Vec2 anchor, Vec2 at) {
+eng::Button& powerButton(eng::Object& parent, const std::string& name, const std::string& icon, Vec2 anchor, Vec2 at) {
     eng::Button& button = ui::makeButton(parent, name, "", Place::at(anchor, at, {200, 200}));
     iconButton(button, "sprites/hud/power_button_frame.svg");
-    eng::Object& o = button.gameObject();
-    ui::makeImage(o, "Icon", icon, Place::centred({0, 0}, {150, 150}));
-    return o;
+    ui::makeImage(button.gameObject(), "Icon", icon, Place::centred({0, 0}, {150, 150}));
+    // The hold control of the beam powers, switched on in place of the tap by the power's id.
+    button.gameObject().add<game::HoldButton>().setEnabled(false);
+    return button;
 }
 
 eng::Object& hiddenPanel(eng::Object& parent, const std::string& name) {
@@ -122,7 +122,7 @@ LevelHud buildLevelHud(eng::World& world) {
     // Under everything: the hold control covers the screen; the buttons above keep their own fingers.
     eng::Image& hold = ui::makeImage(root, "Hold Area", "", Place::fill(), true);
     hold.color = eng::Color::clear();
-    h.holdArea = &hold.gameObject().add<eng::Button>();
+    h.holdArea = &hold.gameObject().add<game::HoldButton>();
 
     eng::RectTransform& hudRect = ui::makeGroup(root, "HUD");
     h.hud = &hudRect.gameObject();
@@ -163,12 +163,14 @@ LevelHud buildLevelHud(eng::World& world) {
     // The powers: light bottom right (cast in the normal world), dark bottom left (mirrored world).
     eng::RectTransform& powersHud = ui::makeGroup(*h.hud, "PowersHud");
     eng::RectTransform& power = ui::makeGroup(powersHud.gameObject(), "Power");
-    h.powerLight = &powerButton(power.gameObject(), "Power Light", "sprites/powers/carrot_1.svg", kBottomRight, {-150, 150});
-    h.powerDark = &powerButton(power.gameObject(), "Power Dark", "sprites/powers/ear_shield_1.svg", kBottomLeft, {150, 150});
+    h.lightButton = &powerButton(power.gameObject(), "Power Light", "sprites/powers/carrot_1.svg", kBottomRight, {-150, 150});
+    h.darkButton = &powerButton(power.gameObject(), "Power Dark", "sprites/powers/ear_shield_1.svg", kBottomLeft, {150, 150});
+    h.powerLight = &h.lightButton->gameObject();
+    h.powerDark = &h.darkButton->gameObject();
+    h.lightHold = h.powerLight->get<game::HoldButton>();
+    h.darkHold = h.powerDark->get<game::HoldButton>();
     h.powerRarity = &ui::makeImage(power.gameObject(), "Power Rarity", "", Place::bottom({0, 30}, {240, 12}));
     h.powerRarity->cornerRadius = 6;
-    if (auto* icon = h.powerLight->findChild("Icon")) icon->get<eng::Image>()->color = kLightGold;
-    if (auto* icon = h.powerDark->findChild("Icon")) icon->get<eng::Image>()->color = kDarkViolet;
 
     // The silence overlay's chains cross the power buttons; the poison drop sits by the hearts.
     eng::RectTransform& silence = ui::makeGroup(*h.hud, "Silenced");

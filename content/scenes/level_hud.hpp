@@ -13,10 +13,13 @@ namespace eng {
 class Button;
 class CanvasGroup;
 class Image;
-class Selectable;
 class Slider;
 class Text;
 }  // namespace eng
+
+namespace game {
+class HoldButton;
+}
 
 namespace content {
 
@@ -26,7 +29,7 @@ struct LevelHud {
     eng::Object* root = nullptr;  // "UI"
     eng::Object* hud = nullptr;   // "UI/HUD", faded in by UIManager
     eng::CanvasGroup* hudGroup = nullptr;
-    eng::Selectable* holdArea = nullptr;
+    game::HoldButton* holdArea = nullptr;  // the whole-screen rise
     eng::Object* hearts[kMaxHeartIcons] = {};
     eng::Object* manaBar = nullptr;  // tagged "ManaBar": both bars below it
     eng::Slider* lightMana = nullptr;
@@ -35,6 +38,11 @@ struct LevelHud {
     eng::Object* darkDrop = nullptr;
     eng::Object* powerLight = nullptr;
     eng::Object* powerDark = nullptr;
+    // Each power button taps or holds by the power's id; only one of the two is on at a time.
+    eng::Button* lightButton = nullptr;
+    eng::Button* darkButton = nullptr;
+    game::HoldButton* lightHold = nullptr;
+    game::HoldButton* darkHold = nullptr;
     eng::Image* powerRarity = nullptr;
     eng::Text* coinCounter = nullptr;
     eng::Text* crystalCounter = nullptr;

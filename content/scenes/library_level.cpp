@@ -1,6 +1,8 @@
 #include "content/scenes/library_level.hpp"
 
 #include "content/scenes/level_hud.hpp"
+#include "content/templates/character_animation.hpp"
+#include "content/templates/player_projectiles.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/log.hpp"
@@ -22,12 +24,14 @@
 #include "game/flow/house_animator.hpp"
 #include "game/flow/house_spawner.hpp"
 #include "game/flow/level_loader_game.hpp"
-#include "game/flow/rise_hold_control.hpp"
-#include "content/templates/character_animation.hpp"
 #include "game/flow/start_level_character.hpp"
 #include "game/flow/ui_manager.hpp"
 #include "game/player/character.hpp"
 #include "game/player/damage_time.hpp"
+#include "game/player/darkpower.hpp"
+#include "game/player/hold_button.hpp"
+#include "game/player/lightpower.hpp"
+#include "game/player/mana_handle.hpp"
 #include "game/player/names.hpp"
 #include "game/spawning/object_pooler.hpp"
 
@@ -80,8 +84,8 @@ constexpr const char* kSoundNames[] = {
     "MagicMissle", "RadishMissle", "MagicDefence", "LaserStartSFX", "LaserLoopSFX", "ChargeSFX", "SparkSFX",
     "BookSpawn", "BookDeSpawn", "FireExplotion", "IceShatter", "MageShieldBreak"};
 
-// The pools of the Library. Each pool's template is the one registered as "Prefabs/" + its tag; a tag
-// with no template yet is logged by the pooler and hands out nothing.
+// The Library's pools besides the powers' own. Each pool's template is the one registered as
+// "Prefabs/" + its tag; a tag with no template yet is logged by the pooler and hands out nothing.
 struct PoolEntry {
     const char* tag;
     int size;
@@ -90,10 +94,6 @@ struct PoolEntry {
     int onlyStage;              // 0: every stage
 };
 const PoolEntry kPools[] = {
-    {"CarrotMissle", 10, true, {1, 2, 3, 4}, 0},
-    {"RadishMissle", 12, true, {21, 22, 23, 24}, 0},
-    {"KickReflect", 3, true, {31, 32, 33, 34}, 0},
-    {"CollisionParticles", 12, true, {}, 0},
     {"Coin", 30, true, {}, 0},
     {"Crystal", 6, true, {}, 0},
     {"coinGroupTag", 4, true, {}, 0},
@@ -190,6 +190,7 @@ const eng::Template kHouse{"House", [](Object& root) {
                            }};
 
 void fillPools(game::ObjectPooler& pooler, eng::World& world) {
+    content::addPowerPools(pooler, world);
     for (const PoolEntry& e : kPools) {
         game::ObjectPooler::pool p;
         p.tag = e.tag;
@@ -222,6 +223,37 @@ void fillSounds(game::AudioManager& audio, eng::World& world) {
         s.clip = clip(name);
         audio.sounds.push_back(std::move(s));
     }
+}
+
+// The tap casts on click, the beam casts every frame held and their stop every frame not held.
+void wirePowerButtons(const LevelHud& hud, game::character& cha) {
+    eng::Ref<game::character> chaRef(&cha);
+    auto& light = hud.powerLight->add<game::Lightpower>();
+    light.Cha = &cha;
+    light.button = hud.lightButton;
+    light.holdbutton = hud.lightHold;
+    auto& dark = hud.powerDark->add<game::Darkpower>();
+    dark.Cha = &cha;
+    dark.button = hud.darkButton;
+    dark.holdbutton = hud.darkHold;
+    hud.lightButton->onClick.addListener([chaRef] {
+        if (chaRef) chaRef->LightPower();
+    });
+    hud.darkButton->onClick.addListener([chaRef] {
+        if (chaRef) chaRef->DarkPower();
+    });
+    hud.lightHold->OnHoldDown.addListener([chaRef] {
+        if (chaRef) chaRef->LightPowerHold();
+    });
+    hud.lightHold->OnHoldUp.addListener([chaRef] {
+        if (chaRef) chaRef->LightPowerHoldStop();
+    });
+    hud.darkHold->OnHoldDown.addListener([chaRef] {
+        if (chaRef) chaRef->DarkPowerHold();
+    });
+    hud.darkHold->OnHoldUp.addListener([chaRef] {
+        if (chaRef) chaRef->DarkPowerHoldStop();
+    });
 }
 
 }  // namespace
@@ -317,9 +349,14 @@ void buildLibraryLevel(eng::World& world) {
     flight.endMarker = &endMarker;
     flight.speed = 0.4f;
     flight.Acceleration = 1;
-    auto& hold = hud.holdArea->gameObject().add<game::RiseHoldControl>();
-    hold.cha = &cha;
-    hold.area = hud.holdArea;
+    eng::Ref<game::character> chaRef(&cha);
+    hud.holdArea->OnHoldDown.addListener([chaRef] {
+        if (chaRef) chaRef->Float();
+    });
+    hud.holdArea->OnHoldUp.addListener([chaRef] {
+        if (chaRef) chaRef->Fall();
+    });
+    wirePowerButtons(hud, cha);
     views.Cha = &cha;
     houses.cha = &cha;
 
@@ -386,6 +423,12 @@ void buildLibraryLevel(eng::World& world) {
 
     auto& audio = world.create("AudioManager").add<game::AudioManager>();
     fillSounds(audio, world);
+
+    auto& mana = hud.manaBar->add<game::ManaHandle>();
+    mana.LightManaBar = hud.lightMana;
+    mana.DarkManaBar = hud.darkMana;
+    mana.Cha = &cha;
+    cha.mana = &mana;
 
     auto& ui = hud.root->add<game::UIManager>();
     ui.ManaTearLight = hud.lightDrop;

@@ -27,6 +27,7 @@ const eng::Template kShot{"Shot", [](eng::Object&) {}};
 struct LibraryLevel : statetest::StateFixture {
     game::GameStats* stats = nullptr;
     game::Power carrot;
+    game::Power shield;
 
     void SetUp() override {
         StateFixture::SetUp();
@@ -36,24 +37,36 @@ struct LibraryLevel : statetest::StateFixture {
         world->emplaceSystem<eng::UISystem>();
         world->emplaceSystem<eng::AnimationSystem>();
         world->emplaceSystem<eng::TweenSystem>();
-        for (const char* tag : {"CarrotMissle", "RadishMissle", "Coin", "BossFireBall"})
+        for (const char* tag : {"Coin", "BossFireBall"})
             world->templates().add(std::string("Prefabs/") + tag, kShot);
         world->scenes().add(content::kLibraryBuildIndex, std::string(content::kLibrarySceneName),
                             content::buildLibraryLevel);
         world->scenes().add(8, "Store", [](eng::World&) {});
         carrot.id = 1;
+        carrot.mana = 5;
+        carrot.Damage = 10;
+        shield.id = 11;
+        shield.mana = 5;
         world->frame(kFrame);
     }
     void load(int stage) {
         stats->LevelIndicator = 1;
         stats->LevelCount = stage;
         stats->powerLight = &carrot;
+        stats->powerDark = &shield;
+        stats->totalLightMana = stats->totalDarkMana = 30;
         ASSERT_TRUE(world->scenes().loadNow(content::kLibrarySceneName));
         world->frame(kFrame);
     }
     void TearDown() override {
-        if (stats && game::GameStats::stats) stats->powerLight = nullptr;
+        if (stats && game::GameStats::stats) stats->powerLight = stats->powerDark = nullptr;
         StateFixture::TearDown();
+    }
+    void tap(eng::Vec2 at) {
+        world->input().push({eng::PointerEvent::Type::Down, 1, at});
+        world->frame(kFrame);
+        world->input().push({eng::PointerEvent::Type::Up, 1, at});
+        world->frame(kFrame);
     }
     void seconds(double s) {
         for (int i = 0; i < static_cast<int>(s / kFrame + 0.5); ++i) world->frame(kFrame);
@@ -146,4 +159,28 @@ TEST_F(LibraryLevel, HeartIconsEmptyAsHeartsAreLost) {
     EXPECT_EQ(sprite(2), "sprites/hud/heart_empty.svg");
     EXPECT_EQ(sprite(3), "sprites/hud/heart_empty.svg");
     EXPECT_EQ(world->find("Heart4"), nullptr);  // only as many hearts as the character has
+}
+
+TEST_F(LibraryLevel, HoldingTheScreenRisesAndTheLightButtonFiresTheCarrot) {
+    load(1);
+    auto* cha = world->findComponent<game::character>();
+    ASSERT_NE(cha, nullptr);
+    seconds(5);  // the start flight is over and the character rests on the line
+    const float resting = cha->gameObject().position().y;
+    world->input().push({eng::PointerEvent::Type::Down, 1, {960, 600}});
+    seconds(0.5);
+    EXPECT_GT(cha->gameObject().position().y, resting + 0.3f);
+    world->input().push({eng::PointerEvent::Type::Up, 1, {960, 600}});
+    seconds(1.5);
+
+    auto* pooler = world->findComponent<game::ObjectPooler>();
+    ASSERT_NE(pooler, nullptr);
+    auto flying = [&] {
+        int n = 0;
+        for (eng::Object* o : pooler->copies("CarrotMissle")) n += o->activeSelf() ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(flying(), 0);
+    tap({1920 - 250, 1080 - 250});  // the light power's button, bottom right
+    EXPECT_EQ(flying(), 1);
 }
