@@ -5,6 +5,7 @@
 #include "engine/render/null_render_backend.hpp"
 #include "support/log_capture.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -64,6 +65,7 @@ TEST(PlatformStart, HeadlessDrawsNothingUnlessFramesAreWanted) {
 
 TEST(PlatformStart, NoVideoDeviceIsOneLogLineAndAHeadlessRun) {
     ScopedEnv driver("SDL_VIDEODRIVER", "no-such-driver");
+    { Platform earlierHeadlessRun(PlatformOptions{.headless = true}); }  // its driver choice must not stay behind
     testing_support::LogCapture log;
     Platform platform(PlatformOptions{.headless = false, .wantFramesDrawn = true});
     EXPECT_TRUE(platform.headless());
@@ -72,6 +74,13 @@ TEST(PlatformStart, NoVideoDeviceIsOneLogLineAndAHeadlessRun) {
     EXPECT_NE(log.lines()[0].find("running headless"), std::string::npos);
     Input input;
     EXPECT_TRUE(platform.pollEvents(input));
+}
+
+TEST(PlatformStart, HeadlessMeansNoSoundDeviceWhateverTheEnvironmentSays) {
+    ScopedEnv audio("SDL_AUDIODRIVER", "alsa");
+    Platform platform(PlatformOptions{.headless = true});
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_AUDIODRIVER), "dummy");
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_VIDEODRIVER), "dummy");
 }
 
 TEST(DataFolder, TheOverrideIsMadeWithItsParentsAndUsedWithoutTrailingSeparator) {
