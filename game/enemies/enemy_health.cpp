@@ -4,18 +4,13 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/slider.hpp"
 #include "game/enemies/names.hpp"
-#include "game/state/game_stats.hpp"
+#include "game/state/rune_equipped.hpp"
 
 namespace game {
 
 namespace {
 
 constexpr float kDestructionRuneHealth = 0.75f;
-
-bool destructionRuneEquipped() {
-    const GameStats* stats = GameStats::stats.get();
-    return stats && (stats->Rune1 == Rune::DestructionRune || stats->Rune2 == Rune::DestructionRune);
-}
 
 }  // namespace
 
@@ -25,7 +20,7 @@ void EnemyHealth::onStart() {
     if (eng::Object* bar = gameObject().findChild(enemy_names::kHealthSliderPath)) healthSlider = bar->get<eng::Slider>();
     health = maxHealth;
     if (eng::Slider* slider = healthSlider.get()) slider->setMaxValue(maxHealth);
-    if (destructionRuneEquipped() && !isBoss) health = maxHealth * kDestructionRuneHealth;
+    if (runeEquipped(Rune::DestructionRune) && !isBoss) health = maxHealth * kDestructionRuneHealth;
 }
 
 void EnemyHealth::update() {

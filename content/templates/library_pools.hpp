@@ -1,0 +1,18 @@
+#pragma once
+// The pool entries the Library's enemies and pickups need: the book shots in their containers, the
+// heal dropped by enemies, the coin and crystal tokens and the coin groups. Their templates must be
+// registered first (registerLibraryEnemyTemplates, registerLibraryPickupTemplates).
+
+#include "game/spawning/object_pooler.hpp"
+
+#include <vector>
+
+namespace eng {
+class Templates;
+}
+
+namespace content {
+
+std::vector<game::ObjectPooler::pool> libraryEnemyAndPickupPools(const eng::Templates& templates);
+
+}  // namespace content

@@ -1,0 +1,13 @@
+#pragma once
+// A crystal of a created pickup group; the magnet rune pulls it in from 5 units away.
+
+#include "game/spawning/group_pickup.hpp"
+
+namespace game {
+
+class Crystal : public GroupPickup {
+protected:
+    bool withinMagnetReach(eng::Vec3 self, eng::Vec3 target) const override;
+};
+
+}  // namespace game
