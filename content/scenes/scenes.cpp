@@ -1,10 +1,26 @@
 #include "content/scenes/scenes.hpp"
 
+#include "content/scenes/credits.hpp"
+#include "content/scenes/intro.hpp"
+#include "content/scenes/library_level.hpp"
+#include "content/scenes/main_menu.hpp"
+#include "content/scenes/store.hpp"
+
 namespace content::scenes {
 
-void registerAll(eng::World& world, Services&) {
-    // The engine demo stands first until the intro exists; then it moves behind the credits.
-    world.scenes().add(0, kEngineDemo, buildEngineDemo);
+void buildStandInLevel(eng::World& world) { buildLibraryLevel(world); }
+
+void registerAll(eng::World& world, Services& services) {
+    eng::Storage& storage = services.storage;
+    auto& scenes = world.scenes();
+    scenes.add(kIntroIndex, kIntro, [&storage](eng::World& w) { buildIntro(w, storage); });
+    scenes.add(kMainMenuIndex, kMainMenu, buildMainMenu);
+    scenes.add(kLibraryBuildIndex, std::string(kLibrarySceneName), buildLibraryLevel);
+    for (int level = 2; level <= 6; ++level)
+        scenes.add(kFirstLevelIndex + level - 1, kLevelScenes[level - 1], buildStandInLevel);
+    scenes.add(kStoreIndex, kStore, buildStore);
+    scenes.add(kCreditsIndex, kCredits, buildCredits);
+    scenes.add(kEngineDemoIndex, kEngineDemo, buildEngineDemo);
 }
 
 }  // namespace content::scenes

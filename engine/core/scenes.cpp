@@ -88,6 +88,7 @@ void SceneManager::switchTo(const SceneInfo& scene) {
     world_.beginBuild();
     if (scene.build) scene.build(world_);
     world_.endBuild();
+    log::info("scene loaded: " + scene.name);
 }
 
 }  // namespace eng

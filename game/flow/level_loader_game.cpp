@@ -90,6 +90,9 @@ void LevelLoaderGame::switchSpawnersOff() {
 void LevelLoaderGame::takeCheckpoint() {
     // Once the stage is over its time is 0: there is no percentage to save at.
     if (levelTime <= 0) return;
+    // A dead character's run is over, and a level being left keeps the run as it was left: a clock
+    // stopped inside a checkpoint's percent would otherwise mark the run in progress again each frame.
+    if (leavingForMainMenu_ || (cha && cha->Health <= 0)) return;
     GameStats* stats = GameStats::stats.get();
     if (!stats) return;
     const int percent = static_cast<int>(std::floor(levelcountdown / levelTime * 100.0f));
@@ -150,6 +153,7 @@ void LevelLoaderGame::leaveScenery(bool forMainMenu) {
 }
 
 void LevelLoaderGame::backToMainMenu() {
+    leavingForMainMenu_ = true;
     if (GameStats* stats = GameStats::stats.get()) {
         stats->ResetStats();
         stats->RunInProgress = false;
@@ -163,6 +167,7 @@ void LevelLoaderGame::backToMainMenu() {
 }
 
 void LevelLoaderGame::backtoMainMenuPauseButton() {
+    leavingForMainMenu_ = true;
     if (GameStats* stats = GameStats::stats.get()) stats->SaveStats();
     if (loadingScreen) loadingScreen->setActive(true);
     world().clock().timeScale = 1;

@@ -65,6 +65,7 @@ private:
     // Stops the scroller and takes the scenery down before the next scene loads; leaving for the main
     // menu also removes the scroller and the character.
     void leaveScenery(bool forMainMenu);
+    bool leavingForMainMenu_ = false;
 };
 
 // Stage time of stage 1 and 2 of a level; stage 3 keeps the stage 2 time (its timer is hidden).

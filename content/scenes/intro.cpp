@@ -1,0 +1,98 @@
+#include "content/scenes/intro.hpp"
+
+#include "content/scenes/scene_change_screens.hpp"
+#include "content/state/game_state.hpp"
+#include "engine/core/world.hpp"
+#include "engine/ui/ui_factory.hpp"
+#include "engine/video/video_player.hpp"
+#include "game/flow/intro_manager.hpp"
+
+#include <cmath>
+
+namespace content {
+
+namespace ui = eng::ui;
+using Place = eng::ui::Place;
+
+namespace {
+
+constexpr float kClipLength = 5.5f;
+constexpr float kFlapSeconds = 0.14f;
+constexpr float kBunnySize = 240;
+
+eng::VideoFrame layer(const char* image, float drift, float fadeIn) {
+    eng::VideoFrame f;
+    f.image = image;
+    f.start = 0;
+    f.duration = kClipLength;  // under everything that comes and goes in front of it
+    f.keys = {{0, 0, 1.0f, {0, 0}}, {fadeIn, 1, 1.02f, {drift * fadeIn / kClipLength, 0}},
+              {kClipLength, 1, 1.1f, {drift, 0}}};
+    return f;
+}
+
+// Where the bunny is at time t of the clip: in from the left, a dip towards the floor, up to the title.
+eng::Vec2 bunnyAt(float t) {
+    const float x = -200 + 2300 * (t / kClipLength);
+    const float y = 560 - 120 * std::sin(t * 1.7f) - 30 * t + 25 * std::sin(t * 11.0f);
+    return {x, y};
+}
+
+}  // namespace
+
+eng::VideoClip introClip() {
+    eng::VideoClip clip;
+    clip.length = kClipLength;
+    clip.frames.push_back(layer("sprites/library/far_bookshelves.svg", -40, 1.0f));
+    clip.frames.push_back(layer("sprites/library/middle_arches.svg", -80, 0.8f));
+    // The bunny: one frame per wing stroke, each moving along the flight path while it shows.
+    int stroke = 0;
+    for (float t = 0.4f; t < kClipLength; t += kFlapSeconds, ++stroke) {
+        eng::VideoFrame f;
+        f.image = stroke % 2 ? "sprites/character/flap_down.svg" : "sprites/character/flap_up.svg";
+        f.start = t;
+        f.duration = kFlapSeconds;
+        f.size = {kBunnySize, kBunnySize};
+        f.position = bunnyAt(t);
+        const eng::Vec2 end = bunnyAt(t + kFlapSeconds);
+        f.keys = {{0, 1, 1, {0, 0}}, {kFlapSeconds, 1, 1, {end.x - f.position.x, end.y - f.position.y}}};
+        clip.frames.push_back(std::move(f));
+    }
+    clip.frames.push_back(layer("sprites/library/near_candles.svg", -90, 0.6f));
+    eng::VideoFrame title;
+    title.image = "ui/title_logo.svg";
+    title.start = 3.2f;
+    title.duration = kClipLength - title.start;
+    title.position = {960, 300};
+    title.size = {1200, 360};
+    title.keys = {{0, 0, 0.9f, {0, 40}}, {1.0f, 1, 1, {0, 0}}};
+    clip.frames.push_back(std::move(title));
+    return clip;
+}
+
+void buildIntro(eng::World& world, eng::Storage& storage) {
+    addGameState(world.create("GameStats"), storage);
+
+    eng::Object& screen = world.create("Intro Video");
+    auto& video = screen.add<eng::VideoPlayer>();
+    video.clip = introClip();
+    video.useRealTime = true;
+    video.playOnEnable = true;
+    video.background = eng::Color::hex("#0d0a1f");
+
+    eng::Object& canvas = ui::makeCanvas(world, "UI", 10);
+    eng::Button& skip = ui::makeButton(canvas, "Skip", "Skip", Place::at({1, 0}, {-60, 60}, {300, 100}));
+    LoadingScreen loading = buildLoadingScreen(canvas);
+
+    auto& intro = world.create("IntroManager").add<game::IntroManager>();
+    intro.video1 = &video;
+    intro.myVideoPlayer = &video;
+    intro.loadingScreen = loading.screen;
+    intro.loadSlider = loading.slider;
+    intro.SkipText = eng::ui::captionOf(skip);
+    eng::Ref<game::IntroManager> introRef(&intro);
+    skip.onClick.addListener([introRef] {
+        if (introRef) introRef->LoadMenu();
+    });
+}
+
+}  // namespace content

@@ -1,0 +1,77 @@
+#include "content/scenes/main_menu.hpp"
+
+#include "content/scenes/scene_change_screens.hpp"
+#include "engine/core/world.hpp"
+#include "engine/ui/ui_factory.hpp"
+#include "game/flow/audio_manager.hpp"
+#include "game/flow/level_loader_main_menu.hpp"
+
+namespace content {
+
+namespace ui = eng::ui;
+using Place = eng::ui::Place;
+
+namespace {
+
+const eng::Color kWarm{1.0f, 0.86f, 0.7f, 1};
+const eng::Color kGlow{1.0f, 0.88f, 0.54f, 0.35f};
+constexpr eng::Vec2 kBigButton{520, 140};
+
+eng::Button& menuButton(eng::Object& parent, const char* name, eng::Vec2 at, eng::Ref<game::AudioManager> audio) {
+    eng::Button& b = ui::makeButton(parent, name, name, Place::centred(at, kBigButton));
+    if (eng::Text* caption = ui::captionOf(b)) caption->fontSize = 48;
+    b.onClick.addListener([audio] {
+        if (audio) audio->Play("UIClick");
+    });
+    return b;
+}
+
+}  // namespace
+
+void buildMainMenu(eng::World& world) {
+    game::AudioManager& audio = buildMenuAudio(world, {"TransitionSound", "UIClick"});
+
+    eng::Object& canvas = ui::makeCanvas(world, "UI", 10);
+    buildMenuBackdrop(canvas, kWarm);
+    eng::Image& logo = ui::makeImage(canvas, "Title", "ui/title_logo.svg", Place::top({0, -60}, {1100, 330}));
+    addBob(logo.gameObject(), 10, 4.0f);
+    // The hero, resting on a current of air beside the buttons.
+    eng::Image& bunny = ui::makeImage(canvas, "Bunny", "sprites/character/flap_up.svg", Place::centred({-560, -170}, {300, 300}));
+    addBob(bunny.gameObject(), 24, 1.6f);
+
+    eng::RectTransform& buttons = ui::makeGroup(canvas, "Main Menu");
+    eng::Object& group = buttons.gameObject();
+    // The start button's halo pulses until the run begins.
+    eng::Image& halo = ui::makeImage(group, "Start Glow", "", Place::centred({0, -150}, {kBigButton.x + 60, kBigButton.y + 50}));
+    halo.color = kGlow;
+    halo.cornerRadius = 60;
+    addPulse(halo.gameObject(), 1.08f, 1.4f);
+    // Start and continue take turns in the same place, under the halo.
+    eng::Button& start = menuButton(group, "Start", {0, -150}, &audio);
+    eng::Button& resume = menuButton(group, "Continue", {0, -150}, &audio);
+    eng::Button& newRun = menuButton(group, "New Run", {0, -320}, &audio);
+
+    eng::Object& curtain = buildTransitionCurtain(canvas);
+    LoadingScreen loading = buildLoadingScreen(canvas);
+
+    auto& loader = world.create("LevelLoader").add<game::LevelLoaderMainMenu>();
+    loader.loadingScreen = loading.screen;
+    loader.slider = loading.slider;
+    loader.transition = &curtain;
+    loader.transitiontime = 0.8f;
+    loader.playbuttontransition = &halo.gameObject();
+    loader.StartButton = &start.gameObject();
+    loader.NewRunButton = &newRun.gameObject();
+    loader.ContinueRunButton = &resume.gameObject();
+    eng::Ref<game::LevelLoaderMainMenu> loaderRef(&loader);
+    auto newRunOrStart = [loaderRef] {
+        if (loaderRef) loaderRef->LoadLevel();
+    };
+    start.onClick.addListener(newRunOrStart);
+    newRun.onClick.addListener(newRunOrStart);
+    resume.onClick.addListener([loaderRef] {
+        if (loaderRef) loaderRef->LoadSavedLevel();
+    });
+}
+
+}  // namespace content
