@@ -1,5 +1,7 @@
 #include "content/templates/library_pools.hpp"
 
+#include "content/templates/library_enemies.hpp"
+#include "content/templates/library_pickups.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/templates.hpp"
 
@@ -19,6 +21,11 @@ constexpr Entry kEntries[] = {
 };
 
 }  // namespace
+
+void registerLibraryEnemyAndPickupTemplates(eng::Templates& templates) {
+    registerLibraryEnemyTemplates(templates);
+    registerLibraryPickupTemplates(templates);
+}
 
 std::vector<game::ObjectPooler::pool> libraryEnemyAndPickupPools(const eng::Templates& templates) {
     std::vector<game::ObjectPooler::pool> pools;

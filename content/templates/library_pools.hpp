@@ -13,6 +13,9 @@ class Templates;
 
 namespace content {
 
+// Both template sets at once, for the level scene's start.
+void registerLibraryEnemyAndPickupTemplates(eng::Templates& templates);
+
 std::vector<game::ObjectPooler::pool> libraryEnemyAndPickupPools(const eng::Templates& templates);
 
 }  // namespace content

@@ -18,8 +18,7 @@ class LibraryEnemies : public EnemyFixture {
 protected:
     void SetUp() override {
         EnemyFixture::SetUp();
-        content::registerLibraryEnemyTemplates(world->templates());
-        content::registerLibraryPickupTemplates(world->templates());
+        content::registerLibraryEnemyAndPickupTemplates(world->templates());
         makePool(content::libraryEnemyAndPickupPools(world->templates()));
     }
     size_t shotsOut() const {

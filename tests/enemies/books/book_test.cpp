@@ -1,5 +1,6 @@
 #include "enemies/books/book_fixture.hpp"
 #include "game/enemies/enemy_health.hpp"
+#include "game/spawning/enemy_spawner.hpp"
 
 #include <gtest/gtest.h>
 
@@ -78,4 +79,34 @@ TEST_F(Books, TheElectricBookWaitsLongerBetweenItsThrowsThanTheOthers) {
         world->destroy(b);
         frames(1);
     }
+}
+
+TEST_F(Books, InTheDungeonTheElectricBookReportsToNoSpawnerButStillDropsItsHeal) {
+    static const eng::Template heal{"Heal", [](eng::Object& root) { root.tag = "Heart"; }};
+    world->scenes().add(3, "Level 2 (dungeon)", [](eng::World& w) {
+        auto& pool = w.create("ObjectPooler").add<game::ObjectPooler>();
+        pool.pools.push_back(poolOf("Heal", heal, 4));
+        pool.pools.push_back(poolOf("ElectricBallBook", *w.templates().find("Prefabs/ElectricBallBook"), 4, true));
+        pool.pools.push_back(poolOf("FireBallBook", *w.templates().find("Prefabs/FireBallBook"), 4, true));
+        w.create("Enemy Spawner (Up)").add<game::EnemySpawner>().enemy = true;
+    });
+    ASSERT_TRUE(world->scenes().loadNow("level 2 (DUNGEON)"));  // scene names ignore case
+    frames(1);
+    auto* spawner = world->findComponent<game::EnemySpawner>();
+    ASSERT_NE(spawner, nullptr);
+    spawner->enemyCount = 5;
+    struct Case {
+        const char* book;
+        float countAfter;
+    };
+    for (const Case& c : {Case{"ElectricBook", 5}, Case{"FireBook", 4}}) {
+        SCOPED_TRACE(c.book);
+        eng::Object& b = book(c.book, {6, 3, 0});
+        eng::Ref<eng::Object> alive = &b;
+        b.get<game::EnemyHealth>()->Strike(100);
+        seconds(1);
+        EXPECT_FALSE(alive);
+        EXPECT_FLOAT_EQ(spawner->enemyCount, c.countAfter);
+    }
+    EXPECT_EQ(activeWithTag("Heart"), 2u);
 }
