@@ -7,7 +7,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -34,6 +37,38 @@ bool readWholeFile(const std::string& path, std::string& bytes) {
     out << in.rdbuf();
     bytes = std::move(out).str();
     return true;
+}
+
+// A number attribute of the first <svg> tag ("" when absent).
+std::string_view svgAttribute(std::string_view tag, std::string_view name) {
+    for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        const bool starts = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
+        size_t i = at + name.size();
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (!starts || i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+        const size_t end = tag.find(tag[i], i + 1);
+        if (end == std::string_view::npos) return {};
+        return tag.substr(i + 1, end - i - 1);
+    }
+    return {};
+}
+
+// Whether the rasteriser will find a size: SDL_image 2.6 leaks the parsed picture of an SVG whose
+// size comes out as zero (a broken or truncated file), so such files never reach it.
+bool svgHasSize(std::string_view bytes) {
+    const size_t open = bytes.find("<svg");
+    if (open == std::string_view::npos) return false;
+    const size_t close = bytes.find('>', open);
+    if (close == std::string_view::npos) return false;
+    const std::string_view tag = bytes.substr(open, close - open);
+    auto positive = [](std::string_view text) { return std::strtof(std::string(text).c_str(), nullptr) > 0.0f; };
+    if (positive(svgAttribute(tag, "width")) && positive(svgAttribute(tag, "height"))) return true;
+    float x, y, w, h;
+    const std::string box(svgAttribute(tag, "viewBox"));
+    return std::sscanf(box.c_str(), "%f%*[ ,]%f%*[ ,]%f%*[ ,]%f", &x, &y, &w, &h) == 4 && w > 0 && h > 0;
 }
 
 SDL_Texture* textureFrom(SDL_Renderer* renderer, SDL_Surface* surface) {
@@ -189,7 +224,10 @@ SdlTextureCache::ImageEntry& SdlTextureCache::imageEntry(std::string_view assetP
 
     if (endsWithSvg(assetPath)) {
         e.svg = readWholeFile(assetDir_ + "/" + e.path, e.svgBytes);
-        if (!e.svg) markMissing(e, "no such file");
+        if (!e.svg)
+            markMissing(e, "no such file");
+        else if (!svgHasSize(e.svgBytes))
+            markMissing(e, "no width and height in its svg tag");
     } else {
         Slot s{Kind::Image};
         s.image = &e;

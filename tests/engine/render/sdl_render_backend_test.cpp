@@ -179,16 +179,36 @@ TEST(SdlRenderBackend, SvgIsRasterisedPerSizeStepNotPerPixel) {
     }
 }
 
-TEST(SdlRenderBackend, MissingImageLogsOnceAndDrawsMagenta) {
-    testing_support::LogCapture log;
+TEST(SdlRenderBackend, PngIsLoadedOnceAtItsOwnSizeWhateverSizeIsAsked) {
     DrawnWorld scene;
-    addSprite(scene.world, "sprites/nowhere.svg", {0, 0, 0}, {1, 1});
-    FramePixels frame = scene.drawFrame();
-    scene.drawFrame();
-    EXPECT_TRUE(near(frame.at(960, 540), Color(1, 0, 1)));
-    size_t lines = 0;
-    for (const auto& l : log.lines()) lines += l.find("sprites/nowhere.svg") != std::string::npos;
-    EXPECT_EQ(lines, 1u);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 0, 255, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(picture, (scene.assets.path() + "/sprites/green.png").c_str()), 0);
+    SDL_FreeSurface(picture);
+
+    SdlRenderBackend& b = scene.backend();
+    const TextureId id = b.texture("sprites/green.png", 500, 500);
+    EXPECT_EQ(b.texture("sprites/green.png", 20, 20), id);
+    EXPECT_EQ(b.textureSize(id), (Vec2{64, 32}));
+    EXPECT_EQ(b.textures().counts().imageLoads, 1u);
+    addSprite(scene.world, "sprites/green.png", {0, 0, 0}, {2, 1});
+    EXPECT_TRUE(near(scene.drawFrame().at(960, 540), Color(0, 1, 0)));
+}
+
+TEST(SdlRenderBackend, MissingOrBrokenImagesLogOnceAndDrawMagenta) {
+    for (const char* sprite : {"sprites/nowhere.svg", "sprites/broken.svg", "sprites/broken.png"}) {
+        testing_support::LogCapture log;
+        DrawnWorld scene;
+        scene.assets.write("sprites/broken.svg", "<svg this is not");
+        scene.assets.write("sprites/broken.png", "\x89PNG but not really");
+        addSprite(scene.world, sprite, {0, 0, 0}, {1, 1});
+        FramePixels frame = scene.drawFrame();
+        scene.drawFrame();
+        EXPECT_TRUE(near(frame.at(960, 540), Color(1, 0, 1))) << sprite;
+        size_t lines = 0;
+        for (const auto& l : log.lines()) lines += l.find(sprite) != std::string::npos;
+        EXPECT_EQ(lines, 1u) << sprite;
+    }
 }
 
 TEST(SdlRenderBackend, CapturedFrameIsTheFrameSoFarAndDrawingGoesOnOnAFreshCanvas) {
@@ -267,4 +287,21 @@ TEST(SdlRenderBackend, MirroredUprightSpritesDrawOnTheSoftwareCanvas) {
         // The sprite spans canvas 760..1160 across and 540..940 down, turned about its own centre.
         EXPECT_TRUE(near(frame.at(860, 640), c.topLeft)) << c.euler.x << " " << c.euler.z << " " << c.flipX;
     }
+}
+
+TEST(SdlRenderBackend, EveryShippedSvgGetsPastTheCachesChecksAndRasterises) {
+    const char* shipped = std::getenv("STARHOLLOW_ASSET_DIR");
+    ASSERT_NE(shipped, nullptr);
+    testing_support::LogCapture log;
+    Platform platform(PlatformOptions{.headless = true, .wantFramesDrawn = true, .assetDir = shipped});
+    SdlRenderBackend& b = *platform.sdlBackend();
+    int count = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped)) {
+        if (entry.path().extension() != ".svg") continue;
+        const std::string relative = std::filesystem::relative(entry.path(), shipped).string();
+        EXPECT_GE(b.textureSize(b.texture(relative, 48, 48)).x, 8.0f) << relative;
+        ++count;
+    }
+    EXPECT_GT(count, 0);
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }
