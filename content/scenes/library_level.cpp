@@ -2,6 +2,7 @@
 
 #include "content/scenes/level_hud.hpp"
 #include "content/templates/character_animation.hpp"
+#include "content/templates/character_casting_visuals.hpp"
 #include "content/templates/player_projectiles.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio_system.hpp"
@@ -245,14 +246,16 @@ void wirePowerButtons(const LevelHud& hud, game::character& cha) {
     hud.lightHold->OnHoldDown.addListener([chaRef] {
         if (chaRef) chaRef->LightPowerHold();
     });
+    // Released, a control stops only a beam of its own side: with a laser on both sides the idle control
+    // would otherwise end the held beam every frame, and the bars would refill under it.
     hud.lightHold->OnHoldUp.addListener([chaRef] {
-        if (chaRef) chaRef->LightPowerHoldStop();
+        if (chaRef && chaRef->HoldPower && chaRef->isUsinglaserLight) chaRef->LightPowerHoldStop();
     });
     hud.darkHold->OnHoldDown.addListener([chaRef] {
         if (chaRef) chaRef->DarkPowerHold();
     });
     hud.darkHold->OnHoldUp.addListener([chaRef] {
-        if (chaRef) chaRef->DarkPowerHoldStop();
+        if (chaRef && chaRef->HoldPower && !chaRef->isUsinglaserLight) chaRef->DarkPowerHoldStop();
     });
 }
 
@@ -357,6 +360,7 @@ void buildLibraryLevel(eng::World& world) {
         if (chaRef) chaRef->Fall();
     });
     wirePowerButtons(hud, cha);
+    addCastingVisuals(world, cha);
     views.Cha = &cha;
     houses.cha = &cha;
 

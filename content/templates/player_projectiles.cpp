@@ -65,7 +65,7 @@ const eng::Template kRadish{"RadishMissle", [](Object& root) {
 const eng::Template kKick{"KickReflect", [](Object& root) {
                               root.tag = std::string(pn::kKickName);
                               root.layer = pn::kCharacterProyectileLayer;
-                              sprite(root, "sprites/projectiles/kick_burst.svg", {1.33f, 1.33f}, {0.5f, 0.5f});
+                              // Unseen: the burst on the character (its kick visual) shows the kick.
                               auto& circle = root.add<eng::CircleCollider2D>();
                               circle.radius = 0.7f;
                               circle.isTrigger = true;
