@@ -3,6 +3,9 @@
 #include "content/scenes/level_hud.hpp"
 #include "content/templates/character_animation.hpp"
 #include "content/templates/character_casting_visuals.hpp"
+#include "content/templates/library_enemies.hpp"
+#include "content/templates/library_pickups.hpp"
+#include "content/templates/library_pools.hpp"
 #include "content/templates/player_projectiles.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio_system.hpp"
@@ -85,26 +88,14 @@ constexpr const char* kSoundNames[] = {
     "MagicMissle", "RadishMissle", "MagicDefence", "LaserStartSFX", "LaserLoopSFX", "ChargeSFX", "SparkSFX",
     "BookSpawn", "BookDeSpawn", "FireExplotion", "IceShatter", "MageShieldBreak"};
 
-// The Library's pools besides the powers' own. Each pool's template is the one registered as
-// "Prefabs/" + its tag; a tag with no template yet is logged by the pooler and hands out nothing.
-struct PoolEntry {
+// The boss stage's shots; the Wyrm's templates come with the Wyrm ("Prefabs/" + the tag). A tag with no
+// template yet is logged by the pooler and hands out nothing.
+struct BossPool {
     const char* tag;
     int size;
-    bool parent;
-    std::vector<int> powerIds;  // empty: needed whatever the run carries
-    int onlyStage;              // 0: every stage
 };
-const PoolEntry kPools[] = {
-    {"Coin", 30, true, {}, 0},
-    {"Crystal", 6, true, {}, 0},
-    {"coinGroupTag", 4, true, {}, 0},
-    {"Heal", 2, true, {}, 0},
-    {"FireBallBook", 10, true, {}, 0},
-    {"IceLanceBook", 10, true, {}, 0},
-    {"ElectricBallBook", 6, true, {}, 0},
-    {"BossFireBall", 12, true, {}, 3},
-    {"BossElectricBall", 6, true, {}, 3},
-};
+constexpr BossPool kBossPools[] = {{"BossFireBall", 12}, {"BossElectricBall", 6}};
+constexpr int kBossStage = 3;
 
 Object& spriteObject(eng::World& world, const std::string& name, const std::string& sprite, eng::Vec2 size,
                      Vec3 at, Object* parent = nullptr) {
@@ -190,18 +181,18 @@ const eng::Template kHouse{"House", [](Object& root) {
                                root.add<game::HouseAnimator>();
                            }};
 
+// The powers' pools, the books' shots and the pickups in every stage, the boss's shots in its stage.
 void fillPools(game::ObjectPooler& pooler, eng::World& world) {
     content::addPowerPools(pooler, world);
-    for (const PoolEntry& e : kPools) {
+    for (auto& p : content::libraryEnemyAndPickupPools(world.templates())) pooler.pools.push_back(std::move(p));
+    for (const BossPool& b : kBossPools) {
         game::ObjectPooler::pool p;
-        p.tag = e.tag;
-        p.size = e.size;
-        p.Parent = e.parent;
-        p.prefab = world.templates().find(std::string("Prefabs/") + e.tag);
-        p.PowerIds = e.powerIds;
-        p.Power = !e.powerIds.empty();
-        p.allLevels = e.onlyStage == 0;
-        p.LevelID = e.onlyStage;
+        p.tag = b.tag;
+        p.size = b.size;
+        p.Parent = true;
+        p.prefab = world.templates().find(std::string("Prefabs/") + b.tag);
+        p.allLevels = false;
+        p.LevelID = kBossStage;
         pooler.pools.push_back(std::move(p));
     }
 }
@@ -293,21 +284,28 @@ void buildLibraryLevel(eng::World& world) {
     buildBounds(world);
     buildRifts(world);
 
-    // --- spawner places ride with the camera; their spawners come with the enemies ---
+    // --- spawner places ride with the camera: books above and below the line, pickups between ---
+    content::registerLibraryEnemyAndPickupTemplates(world.templates());
     Object& spawnPlaces = world.create("Spawners");
     spawnPlaces.add<game::FollowCamerMovement>().CameraTarget = &cameraObject;
+    // The places follow 7.4 units ahead of the camera; the enemies' places sit 4 units right of its centre.
     auto spawner = [&](const char* name, float y) {
         Object& o = world.create(name, &spawnPlaces);
-        o.setLocalPosition({4, y, 0});
+        o.setLocalPosition({4 - 7.4f, y, 0});
         return &o;
     };
     Object* up = spawner("Enemy Spawner (Up)", 3.5f);
     Object* down = spawner("Enemy Spawner (Down)", -3.5f);
-    Object* upTwo = spawner("Enemy Spawner Two (Up)", 4.0f);
-    Object* downTwo = spawner("Enemy Spawner Two (Down)", -4.0f);
+    Object* upTwo = spawner("Enemy Spawner Two (Up)", 3.5f);
+    Object* downTwo = spawner("Enemy Spawner Two (Down)", -3.5f);
     Object* middle = spawner("Enemy Spawner (Middle)", 0.0f);
     Object* hand = spawner("Enemy Spawner Hand", 0.0f);
     Object* bossContainer = spawner("Boss Container", 0.0f);
+    content::addLibraryEnemySpawner(*up, 1, false);
+    content::addLibraryEnemySpawner(*down, 1, true);
+    content::addLibraryEnemySpawner(*upTwo, 2, false);
+    content::addLibraryEnemySpawner(*downTwo, 2, true);
+    content::addLibraryPickupSpawners(spawnPlaces);
 
     // --- the end house waits ahead of the camera ---
     Object& houseSpawner = world.create("House Spawner");
