@@ -158,11 +158,16 @@ bool Platform::pollEvents(Input& input) {
             default: pointers_.translate(e, input); break;
         }
     }
+    // Here, on the loop's own thread, not in the watch: the OS's notice may come from another one.
+    if (sdl_) sdl_->setSuspended(lifecycle_.paused());
     return !quit_;
 }
 
 void Platform::present() {
     if (sdl_) sdl_->finishFrame(window_ != nullptr);
+    // In the background nothing is shown and no vsync paces the loop: keep it near the display rate
+    // instead of spinning (the game goes on running there).
+    if (lifecycle_.paused()) SDL_Delay(kBackgroundFrameMs);
 }
 
 bool Platform::saveScreenshot(const std::string& path) {

@@ -27,6 +27,7 @@
 #include "engine/platform/system_language.hpp"
 #include "engine/render/render_backend.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -70,8 +71,10 @@ public:
     // Moves the OS's events since the last call into input as pointer events. False once the player
     // asked to leave (window closed, Escape, the phone's back key): the loop should end.
     bool pollEvents(Input& input);
-    // Shows the frame drawn since the last call (keeps it for screenshots when headless).
+    // Shows the frame drawn since the last call (keeps it for screenshots when headless). While the app
+    // is paused nothing is drawn or shown, and this waits kBackgroundFrameMs instead.
     void present();
+    static constexpr uint32_t kBackgroundFrameMs = 16;
     // The last presented frame as a PNG at canvas size; works headless with wantFramesDrawn.
     bool saveScreenshot(const std::string& path);
 

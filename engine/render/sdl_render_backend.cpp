@@ -79,7 +79,13 @@ void SdlRenderBackend::openFrame() {
     if (frames_[0]) SDL_SetRenderTarget(renderer_, frames_[0]);
 }
 
+void SdlRenderBackend::setSuspended(bool suspended) {
+    suspended_ = suspended;
+    textures_.setSuspended(suspended);
+}
+
 void SdlRenderBackend::clear(Color color) {
+    if (suspended_) return;
     openFrame();
     SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
     SDL_RenderClear(renderer_);
@@ -87,7 +93,7 @@ void SdlRenderBackend::clear(Color color) {
 
 void SdlRenderBackend::drawGeometry(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
                                     int indexCount) {
-    if (!vertices || vertexCount <= 0) return;
+    if (!vertices || vertexCount <= 0 || suspended_) return;
     SDL_Texture* tex = textures_.use(texture);
     if (texture != 0 && !tex) return;  // an unknown id: nothing rather than a flat-coloured block
     openFrame();
@@ -260,7 +266,7 @@ bool SdlRenderBackend::drawUprightQuad(SDL_Texture* tex, const Vertex* v, int ve
 }
 
 TextureId SdlRenderBackend::captureFrame() {
-    if (!frames_[0]) return 0;
+    if (!frames_[0] || suspended_) return 0;
     openFrame();
     const int captured = current_;
     current_ = 1 - current_;
@@ -271,6 +277,8 @@ TextureId SdlRenderBackend::captureFrame() {
 }
 
 void SdlRenderBackend::finishFrame(bool toScreen) {
+    textures_.endFrame();
+    if (suspended_) return;
     openFrame();
     frameOpen_ = false;
     lastFinished_ = current_;
@@ -283,11 +291,11 @@ void SdlRenderBackend::finishFrame(bool toScreen) {
         }
     }
     if (toScreen) SDL_RenderPresent(renderer_);
-    textures_.endFrame();
 }
 
 FramePixels SdlRenderBackend::readFrame() {
     FramePixels out;
+    if (suspended_) return out;
     SDL_Texture* source = frames_[0] ? frames_[lastFinished_ >= 0 && !frameOpen_ ? lastFinished_ : current_] : nullptr;
     if (frames_[0]) SDL_SetRenderTarget(renderer_, source);
     int w = kCanvasWidth, h = kCanvasHeight;
@@ -306,7 +314,10 @@ FramePixels SdlRenderBackend::readFrame() {
 
 bool SdlRenderBackend::saveScreenshot(const std::string& path) {
     FramePixels frame = readFrame();
-    if (frame.rgba.empty()) return false;
+    if (frame.rgba.empty()) {
+        log::warn("Screenshot " + path + " not written: no frame could be read");
+        return false;
+    }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(frame.rgba.data(), frame.width, frame.height, 32,
                                                               frame.width * 4, SDL_PIXELFORMAT_RGBA32);
     const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;

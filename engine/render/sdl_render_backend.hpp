@@ -60,6 +60,10 @@ public:
     bool saveScreenshot(const std::string& path);
     // The GPU lost its textures (a phone's lost context): everything is made again on demand.
     void deviceReset();
+    // In the background the GPU may not be touched: drawing does nothing, textures wait (ids and sizes
+    // are still given out).
+    void setSuspended(bool suspended);
+    bool suspended() const { return suspended_; }
 
     const SdlTextureCache& textures() const { return textures_; }
 
@@ -82,6 +86,7 @@ private:
     int lastFinished_ = -1;
     bool frameOpen_ = false;
     bool softwareTriangles_ = false;
+    bool suspended_ = false;
     // Reused every draw: no allocation once grown.
     std::vector<SDL_Vertex> sdlVertices_;
     std::vector<SDL_Vertex> splitVertices_;

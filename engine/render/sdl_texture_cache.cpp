@@ -140,16 +140,30 @@ void SdlTextureCache::dropTexture(Slot& s) {
     }
 }
 
+bool SdlTextureCache::prepare(Slot& s) {
+    if (s.texture) return true;
+    SDL_Surface* picture = s.width > 0 && suspended_ ? nullptr : pictureFor(s);
+    if (suspended_) {
+        // No GPU work now; the size is known at once all the same, for the layout of whoever asked.
+        if (picture) {
+            s.width = picture->w;
+            s.height = picture->h;
+            SDL_FreeSurface(picture);
+        }
+        return s.width > 0;
+    }
+    s.texture = textureFrom(renderer_, picture);
+    if (!s.texture) return false;
+    SDL_QueryTexture(s.texture, nullptr, nullptr, &s.width, &s.height);
+    return true;
+}
+
 SDL_Texture* SdlTextureCache::use(TextureId id) {
     if (id == 0 || id > slots_.size()) return nullptr;
     const uint32_t index = id - 1;
     Slot& s = slots_[index];
     s.lastUsedFrame = frameNumber_;
-    if (!s.texture) {
-        s.texture = make(s);
-        if (!s.texture) return nullptr;
-        SDL_QueryTexture(s.texture, nullptr, nullptr, &s.width, &s.height);
-    }
+    if (!prepare(s) || !s.texture) return nullptr;
     if (s.kind == Kind::Text) touchText(index);
     return s.texture;
 }
@@ -160,7 +174,7 @@ Vec2 SdlTextureCache::size(TextureId id) const {
     return {float(s.width), float(s.height)};
 }
 
-SDL_Texture* SdlTextureCache::make(Slot& s) {
+SDL_Surface* SdlTextureCache::pictureFor(const Slot& s) {
     switch (s.kind) {
         case Kind::Image: return loadImage(*s.image);
         case Kind::Raster: return rasteriseSvg(*s.image, s.bucket);
@@ -232,32 +246,31 @@ SdlTextureCache::ImageEntry& SdlTextureCache::imageEntry(std::string_view assetP
         Slot s{Kind::Image};
         s.image = &e;
         e.fixed = addSlot(std::move(s));
-        if (!use(e.fixed)) markMissing(e, IMG_GetError());
+        if (!prepare(slots_[e.fixed - 1])) markMissing(e, IMG_GetError());
     }
     return e;
 }
 
-SDL_Texture* SdlTextureCache::loadImage(ImageEntry& entry) {
+SDL_Surface* SdlTextureCache::loadImage(const ImageEntry& entry) {
     if (entry.missing) return nullptr;
-    SDL_Texture* t = textureFrom(renderer_, IMG_Load((assetDir_ + "/" + entry.path).c_str()));
-    if (t) ++counts_.imageLoads;
-    return t;
+    SDL_Surface* picture = IMG_Load((assetDir_ + "/" + entry.path).c_str());
+    if (picture) ++counts_.imageLoads;
+    return picture;
 }
 
-SDL_Texture* SdlTextureCache::rasteriseSvg(ImageEntry& entry, int bucket) {
+SDL_Surface* SdlTextureCache::rasteriseSvg(const ImageEntry& entry, int bucket) {
     if (entry.missing) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(entry.svgBytes.data(), static_cast<int>(entry.svgBytes.size()));
-    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, bucket, bucket) : nullptr;
+    SDL_Surface* picture = rw ? IMG_LoadSizedSVG_RW(rw, bucket, bucket) : nullptr;
     if (rw) SDL_RWclose(rw);
-    SDL_Texture* t = textureFrom(renderer_, surface);
-    if (t) ++counts_.svgRasterisations;
-    return t;
+    if (picture) ++counts_.svgRasterisations;
+    return picture;
 }
 
-SDL_Texture* SdlTextureCache::makeStandIn() {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (surface) SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 0, 255, 255));
-    return textureFrom(renderer_, surface);
+SDL_Surface* SdlTextureCache::makeStandIn() {
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (picture) SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 255, 0, 255, 255));
+    return picture;
 }
 
 TextureId SdlTextureCache::standIn() {
@@ -278,7 +291,7 @@ TextureId SdlTextureCache::image(std::string_view assetPath, int widthPx, int he
     s.image = &entry;
     s.bucket = bucket;
     const TextureId id = addSlot(std::move(s));
-    if (!use(id)) {
+    if (!prepare(slots_[id - 1])) {
         markMissing(entry, IMG_GetError());
         return standIn();
     }
@@ -298,13 +311,13 @@ TTF_Font* SdlTextureCache::font(const std::string& name, int size) {
     return f;
 }
 
-SDL_Texture* SdlTextureCache::rasteriseText(const TextRecipe& r) {
+SDL_Surface* SdlTextureCache::rasteriseText(const TextRecipe& r) {
     TTF_Font* f = font(r.font, r.size);
     if (!f) return nullptr;
     const SDL_Color fg{channel(r.color.r), channel(r.color.g), channel(r.color.b), channel(r.color.a)};
-    SDL_Texture* t = textureFrom(renderer_, TTF_RenderUTF8_Blended_Wrapped(f, r.text.c_str(), fg, static_cast<Uint32>(r.wrap)));
-    if (t) ++counts_.textRasterisations;
-    return t;
+    SDL_Surface* picture = TTF_RenderUTF8_Blended_Wrapped(f, r.text.c_str(), fg, static_cast<Uint32>(r.wrap));
+    if (picture) ++counts_.textRasterisations;
+    return picture;
 }
 
 void SdlTextureCache::touchText(uint32_t index) {

@@ -10,7 +10,8 @@
 // - Texts: rasterised once per distinct text and style; at most kTextCapacity are kept as textures,
 //   the least recently used dropped first. What a label is made of is kept for its id (a few bytes a
 //   label), so the ids of a run's distinct labels cost memory, their pictures do not.
-// - After a lost device (a phone's GPU context) every texture is made again on demand.
+// - After a lost device (a phone's GPU context) every texture is made again on demand; while the app
+//   is in the background none is made at all (setSuspended).
 
 #include "engine/render/render_backend.hpp"
 
@@ -23,6 +24,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -55,6 +57,9 @@ public:
 
     void endFrame();
     void deviceLost();
+    // While the app is in the background the GPU may not be touched: ids and sizes are still handed
+    // out, the textures are made once drawing resumes.
+    void setSuspended(bool suspended) { suspended_ = suspended; }
 
     // The size an SVG is rasterised at for a wanted longest side.
     static int rasterBucket(int longestSidePx);
@@ -95,11 +100,14 @@ private:
     };
 
     TextureId addSlot(Slot slot);
-    SDL_Texture* make(Slot& slot);
-    SDL_Texture* loadImage(ImageEntry& entry);
-    SDL_Texture* rasteriseSvg(ImageEntry& entry, int bucket);
-    SDL_Texture* rasteriseText(const TextRecipe& recipe);
-    SDL_Texture* makeStandIn();
+    // Makes the slot's texture if it has none (while suspended: learns its size only). False when its
+    // picture cannot be made at all.
+    bool prepare(Slot& slot);
+    SDL_Surface* pictureFor(const Slot& slot);
+    SDL_Surface* loadImage(const ImageEntry& entry);
+    SDL_Surface* rasteriseSvg(const ImageEntry& entry, int bucket);
+    SDL_Surface* rasteriseText(const TextRecipe& recipe);
+    SDL_Surface* makeStandIn();
     void markMissing(ImageEntry& entry, const std::string& reason);
     TextureId standIn();
     ImageEntry& imageEntry(std::string_view assetPath);
@@ -119,6 +127,7 @@ private:
     std::unordered_map<std::string, TTF_Font*> fonts_;  // "DejaVuSans@32"; nullptr = could not open
     TextureId standIn_ = 0;
     uint64_t frameNumber_ = 0;
+    bool suspended_ = false;
     Counts counts_;
 };
 

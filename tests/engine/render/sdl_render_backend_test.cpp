@@ -8,6 +8,8 @@
 
 #include <SDL_image.h>
 
+#include <array>
+
 using namespace eng;
 using render_test::DrawnWorld;
 using render_test::kBackground;
@@ -304,4 +306,43 @@ TEST(SdlRenderBackend, EveryShippedSvgGetsPastTheCachesChecksAndRasterises) {
     }
     EXPECT_GT(count, 0);
     EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+}
+
+// In the background the GPU is off limits; labels made meanwhile must still lay out and then show.
+TEST(SdlRenderBackend, WhilePausedNothingTouchesTheGpuAndWhatWasAskedForShowsOnReturn) {
+    render_test::AssetFolder assets;
+    Platform platform(PlatformOptions{.headless = false, .assetDir = assets.path(), .windowWidth = 1920, .windowHeight = 1080});
+    ASSERT_TRUE(platform.hasWindow());
+    SdlRenderBackend& b = *platform.sdlBackend();
+    Input input;
+    auto minimised = [&](bool on) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = SDL_GetWindowID(platform.window());
+        e.window.event = on ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED;
+        SDL_PushEvent(&e);
+        platform.pollEvents(input);
+    };
+
+    minimised(true);
+    ASSERT_TRUE(b.suspended());
+    const TextureId label = b.text("Paused", TextStyle{});
+    const TextureId sprite = b.texture("sprites/red.svg", 200, 200);
+    EXPECT_GT(b.textureSize(label).x, 0.0f);  // known at once, for layout
+    EXPECT_GT(b.textureSize(sprite).x, 0.0f);
+    b.clear(Color(0, 0, 1));
+    b.drawQuad(sprite, std::array<Vec2, 4>{Vec2{0, 0}, {200, 0}, {200, 200}, {0, 200}}.data(), Color::white());
+    platform.present();
+
+    minimised(false);
+    ASSERT_FALSE(b.suspended());
+    b.clear(Color(0, 0, 1));
+    b.drawQuad(sprite, std::array<Vec2, 4>{Vec2{0, 0}, {200, 0}, {200, 200}, {0, 200}}.data(), Color::white());
+    const Vec2 s = b.textureSize(label);
+    b.drawQuad(label, std::array<Vec2, 4>{Vec2{500, 500}, {500 + s.x, 500}, {500 + s.x, 500 + s.y}, {500, 500 + s.y}}.data(),
+               Color::white());
+    platform.present();
+    const FramePixels f = b.readFrame();
+    EXPECT_TRUE(near(f.at(100, 100), Color(1, 0, 0)));
+    EXPECT_GT(pixelsUnlike(f, {500, 500, s.x, s.y}, Color(0, 0, 1)), 50);
 }
