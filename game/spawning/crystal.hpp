@@ -8,6 +8,7 @@ namespace game {
 class Crystal : public GroupPickup {
 protected:
     bool withinMagnetReach(eng::Vec3 self, eng::Vec3 target) const override;
+    bool driftsAlone() const override { return true; }
 };
 
 }  // namespace game

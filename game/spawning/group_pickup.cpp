@@ -18,9 +18,9 @@ void GroupPickup::onStart() {
 
 void GroupPickup::update() {
     const eng::Object* target = PlayerTarget.get();
-    if (!target) return;  // no character, nothing to drift past
+    if (!target && !driftsAlone()) return;
     eng::Object& self = gameObject();
-    if (runeEquipped(Rune::MagnetRune) && withinMagnetReach(self.position(), target->position()))
+    if (target && runeEquipped(Rune::MagnetRune) && withinMagnetReach(self.position(), target->position()))
         pickups::flyTo(self, target->position());
     else
         pickups::drift(self, speed, time().deltaTime());

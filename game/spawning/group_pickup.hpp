@@ -24,6 +24,8 @@ public:
 protected:
     // Close enough for the magnet rune to pull it in.
     virtual bool withinMagnetReach(eng::Vec3 self, eng::Vec3 target) const = 0;
+    // Whether it still drifts in a scene without a character.
+    virtual bool driftsAlone() const = 0;
 };
 
 }  // namespace game

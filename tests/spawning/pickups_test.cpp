@@ -282,3 +282,16 @@ TEST_F(Pickups, TheTokenSpawnerWaitsForTheCountAndKeepsToTheCharactersHalf) {
     seconds(6.05);
     EXPECT_EQ(made, 2);
 }
+
+TEST_F(Pickups, WithNoCharacterACreatedCoinStaysPutAndACrystalDrifts) {
+    stats->Rune1 = game::Rune::MagnetRune;  // the pull has nobody to pull toward
+    world->beginBuild();
+    eng::Object& coin = world->create("coin");
+    coin.add<game::Coin>();
+    eng::Object& crystal = world->create("crystal");
+    crystal.add<game::Crystal>();
+    world->endBuild();
+    seconds(1);
+    EXPECT_NEAR(coin.position().x, 0, 1e-4);
+    EXPECT_NEAR(crystal.position().x, 5, 0.1);
+}

@@ -1,4 +1,5 @@
 #include "enemies/books/book_fixture.hpp"
+#include "engine/animation/animator.hpp"
 #include "game/enemies/enemy_health.hpp"
 #include "game/spawning/enemy_spawner.hpp"
 
@@ -109,4 +110,16 @@ TEST_F(Books, InTheDungeonTheElectricBookReportsToNoSpawnerButStillDropsItsHeal)
         EXPECT_FLOAT_EQ(spawner->enemyCount, c.countAfter);
     }
     EXPECT_EQ(activeWithTag("Heart"), 2u);
+}
+
+TEST_F(Books, APlayerHitFlashesTheBookWhileItHovers) {
+    eng::Object& b = book("FireBook", {6, 3, 0});
+    auto* anim = b.getInChildren<eng::Animator>();
+    for (int i = 0; i < 200 && !anim->isInState("Idle"); ++i) frames(1);
+    ASSERT_TRUE(anim->isInState("Idle"));
+    b.get<game::EnemyHealth>()->Strike(1);
+    frames(1);
+    EXPECT_TRUE(anim->isInState("Hurt"));
+    seconds(0.3);
+    EXPECT_FALSE(anim->isInState("Hurt"));
 }
