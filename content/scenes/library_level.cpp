@@ -7,6 +7,8 @@
 #include "content/templates/library_pickups.hpp"
 #include "content/templates/library_pools.hpp"
 #include "content/templates/player_projectiles.hpp"
+#include "engine/animation/animation_clip.hpp"
+#include "engine/animation/animation_graph.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/log.hpp"
@@ -166,6 +168,30 @@ void buildRifts(eng::World& world) {
     }
 }
 
+// The end house glows softly at its door, and when the character flies in it swells and is gone.
+std::shared_ptr<const eng::AnimationGraph> makeHouseGraph() {
+    auto glow = eng::ClipBuilder("House Glow", 1.6f)
+                    .loop()
+                    .color({{0, Color{1, 1, 1, 1}}, {0.8f, Color{1, 0.93f, 0.78f, 1}}, {1.6f, Color{1, 1, 1, 1}}})
+                    .build();
+    auto explode = eng::ClipBuilder("House Explode", 0.6f)
+                       .scale({{0, Vec3{1, 1, 1}}, {0.25f, Vec3{1.25f, 1.25f, 1}}, {0.6f, Vec3{0, 0, 1}}})
+                       .alpha({{0, 1}, {0.35f, 1}, {0.6f, 0}})
+                       .build();
+    return eng::GraphBuilder()
+        .trigger("Explode")
+        .state("Idle", glow)
+        .state("Explode", explode)
+        .transition("Idle", "Explode")
+        .when("Explode")
+        .build();
+}
+
+const std::shared_ptr<const eng::AnimationGraph>& houseGraph() {
+    static const std::shared_ptr<const eng::AnimationGraph> graph = makeHouseGraph();
+    return graph;
+}
+
 const eng::Template kHouse{"House", [](Object& root) {
                                root.tag = "House";
                                auto& s = root.add<eng::SpriteRenderer>();
@@ -174,10 +200,12 @@ const eng::Template kHouse{"House", [](Object& root) {
                                s.pivot = {0.5f, 0.07f};  // the door step
                                s.sortingOrder = 20;
                                auto& door = root.add<eng::BoxCollider2D>();
-                               door.size = {1.2f, 1.6f};
-                               door.offset = {0, 0.8f};
+                               // The whole height of the house: turned over in the mirrored world, it still
+                               // meets a character flying low on either side of the line.
+                               door.size = {1.2f, 3.0f};
+                               door.offset = {0, 1.3f};
                                door.isTrigger = true;
-                               root.add<eng::Animator>();
+                               root.add<eng::Animator>().graph = houseGraph();
                                root.add<game::HouseAnimator>();
                            }};
 

@@ -1,6 +1,7 @@
 #include "content/scenes/library_level.hpp"
 
 #include "engine/animation/animation_system.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/physics_system.hpp"
@@ -123,10 +124,13 @@ TEST_F(LibraryLevel, FirstStageRunsToTheEndHouseAndTheStore) {
     testing_support::LogCapture log;
     load(1);
     seconds(61.5);
-    EXPECT_NE(world->findWithTag("House"), nullptr);
+    eng::Object* house = world->findWithTag("House");
+    ASSERT_NE(house, nullptr);
     EXPECT_TRUE(stats->spawnHouse);
+    seconds(1.5);  // the character flies into it
+    EXPECT_TRUE(house->get<eng::Animator>()->isInState("Explode"));
     EXPECT_TRUE(log.contains("loading Store"));
-    seconds(3.5);
+    seconds(2);
     EXPECT_TRUE(world->scenes().isActive("Store"));
     EXPECT_TRUE(stats->RunInProgress);
 }
