@@ -17,7 +17,8 @@ Selectable::Selectable(const Selectable& other)
       pressedColor(other.pressedColor),
       disabledColor(other.disabledColor),
       pressedSprite(other.pressedSprite),
-      disabledSprite(other.disabledSprite) {}
+      disabledSprite(other.disabledSprite),
+      pressedShift(other.pressedShift) {}
 
 bool Selectable::isInteractable() const {
     if (!interactable || !isActiveAndEnabled()) return false;
@@ -40,6 +41,9 @@ std::string_view Selectable::currentSprite() const {
 
 void Selectable::onCreate() {
     if (!targetGraphic) targetGraphic = gameObject().get<Graphic>();
+    // A copy finds the label that rides its face where the makers put it.
+    if (!pressedContent && (pressedShift.x != 0 || pressedShift.y != 0))
+        if (Object* label = gameObject().findChild("Text")) pressedContent = label->get<RectTransform>();
     if (targetGraphic) targetGraphic->setTintSource(this, this);
 }
 

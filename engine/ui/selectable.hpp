@@ -26,7 +26,7 @@ public:
     // The picture tinted by state; empty: the first graphic on this object, found at creation.
     Ref<Graphic> targetGraphic;
     // Moved by pressedShift (layout pixels) while pressed: a label riding a face that is pushed in.
-    // Not kept by a copy, whose content is its own.
+    // A copy links its own child "Text" instead.
     Ref<RectTransform> pressedContent;
     Vec2 pressedShift;
 

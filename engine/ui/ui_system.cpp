@@ -20,6 +20,11 @@ void UISystem::removeCanvas(Canvas& c) {
     hitsStale_ = true;
 }
 
+void UISystem::sceneUnloaded(World&) {
+    std::erase_if(captures_, [](const Capture& c) { return !c.component; });
+    hitsStale_ = true;
+}
+
 ScreenMapping UISystem::mappingOf(const World& world) {
     ScreenMapping m;
     if (const RenderSystem* rs = world.system<RenderSystem>()) {

@@ -23,7 +23,8 @@ class PointerHandler;
 class UISystem : public System {
 public:
     void input(World& world) override;
-    void sceneUnloaded(World&) override { captures_.clear(); }
+    // Fingers on controls that survive the scene change keep them; the rest let go.
+    void sceneUnloaded(World&) override;
 
     void addCanvas(Canvas& c);
     void removeCanvas(Canvas& c);
