@@ -44,17 +44,34 @@ TEST_F(Books, EachBookAttacksAndWearsItselfOutOnItsOwnNumbers) {
     }
 }
 
-TEST_F(Books, ABookStruckByThePlayerDiesWithAHealAndCountsTheKill) {
-    eng::Object& b = book("IceBook", {6, 3, 0});
-    eng::Ref<eng::Object> alive = &b;
-    seconds(2.1);
-    b.get<game::EnemyHealth>()->Strike(100);
-    seconds(1);
-    EXPECT_FALSE(alive);
-    EXPECT_FLOAT_EQ(stats->monstersKilled, 1);
-    auto hearts = world->findAllWithTag("Heart");
-    ASSERT_EQ(hearts.size(), 1u);
-    EXPECT_NEAR(hearts[0]->position().x, 6, 1e-4);
+TEST_F(Books, ABookStruckByThePlayerDiesWithAHealAndCountsTheKillEvenOnTheLine) {
+    world->beginBuild();
+    auto& up = world->create("Enemy Spawner (Up)").add<game::EnemySpawner>();
+    up.enemy = true;
+    world->endBuild();
+    frames(1);
+    struct Case {
+        float y;
+        float upCount;  // the book on the line has no spawner to tell
+    };
+    for (const Case& c : {Case{3, 4}, Case{0, 5}}) {
+        SCOPED_TRACE(c.y);
+        up.enemyCount = 5;
+        const float killsBefore = stats->monstersKilled;
+        eng::Object& b = book("IceBook", {6, c.y, 0});
+        eng::Ref<eng::Object> alive = &b;
+        seconds(2.1);
+        b.get<game::EnemyHealth>()->Strike(100);
+        seconds(1);
+        EXPECT_FALSE(alive);
+        EXPECT_FLOAT_EQ(stats->monstersKilled, killsBefore + 1);
+        EXPECT_FLOAT_EQ(up.enemyCount, c.upCount);
+        auto hearts = world->findAllWithTag("Heart");
+        ASSERT_EQ(hearts.size(), 1u);
+        EXPECT_NEAR(hearts[0]->position().x, 6, 1e-4);
+        EXPECT_NEAR(hearts[0]->position().y, c.y, 1e-4);
+        hearts[0]->setActive(false);
+    }
 }
 
 TEST_F(Books, TheElectricBookWaitsLongerBetweenItsThrowsThanTheOthers) {
