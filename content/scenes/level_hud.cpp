@@ -1,5 +1,6 @@
 #include "content/scenes/level_hud.hpp"
 
+#include "content/scenes/scene_change_screens.hpp"
 #include "engine/animation/animation_graph.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/core/world.hpp"
@@ -206,12 +207,11 @@ LevelHud buildLevelHud(eng::World& world) {
     h.deathScreen = &hiddenPanel(root, "Death Screen");
     ui::makeLabel(*h.deathScreen, "Title", "You fell", Place::centred({0, 120}, {900, 120}), 80).bold = true;
     h.deathMainMenuButton = &ui::makeButton(*h.deathScreen, "Main Menu", "Main Menu", Place::centred({0, -80}, {420, 110}));
-    h.endLevelAnimation = &hiddenPanel(root, "End Level Animation");
-    h.loadingScreen = &hiddenPanel(root, "Loading Screen");
-    h.loadingScreen->get<eng::Image>()->color = kCurtain;
-    ui::makeLabel(*h.loadingScreen, "Title", "Loading", Place::centred({0, 60}, {600, 90}), 56);
-    h.loadingSlider = &ui::makeSlider(*h.loadingScreen, "Loading Slider", Place::centred({0, -60}, {900, 40}), 0, 1, 0);
-    h.loadingSlider->interactable = false;
+    // The same curtain and loading screen as every other scene change of the game.
+    h.endLevelAnimation = &buildTransitionCurtain(root, "End Level Animation");
+    LoadingScreen loading = buildLoadingScreen(root);
+    h.loadingScreen = loading.screen;
+    h.loadingSlider = loading.slider;
     return h;
 }
 
