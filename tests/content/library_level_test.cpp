@@ -9,7 +9,9 @@
 #include "engine/tween/tween_system.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/flow/background_loop.hpp"
+#include "game/flow/game_manager.hpp"
 #include "game/flow/level_loader_game.hpp"
 #include "game/player/character.hpp"
 #include "game/spawning/object_pooler.hpp"
@@ -187,4 +189,26 @@ TEST_F(LibraryLevel, HoldingTheScreenRisesAndTheLightButtonFiresTheCarrot) {
     ASSERT_EQ(flying(), 0);
     tap({1920 - 250, 1080 - 250});  // the light power's button, bottom right
     EXPECT_EQ(flying(), 1);
+}
+
+TEST_F(LibraryLevel, PauseMenuStopsGameTimeAndResumes) {
+    load(1);
+    auto centreOf = [&](const char* path) {
+        eng::Object* o = world->findByPath(path);
+        EXPECT_NE(o, nullptr) << path;
+        // A control just switched on has not been laid out yet: ask for where it is now.
+        const eng::Rect r = o ? o->get<eng::RectTransform>()->screenRect() : eng::Rect{};
+        return eng::Vec2{r.x + r.w / 2, r.y + r.h / 2};
+    };
+    tap(centreOf("UI/Pause Interface/Pause Button"));
+    EXPECT_FALSE(game::GameManager::GameIsPaused) << "the button waits 5 s of real time";
+    seconds(5.2);
+    tap(centreOf("UI/Pause Interface/Pause Button"));
+    EXPECT_TRUE(game::GameManager::GameIsPaused);
+    EXPECT_EQ(world->clock().timeScale, 0);
+    EXPECT_TRUE(world->findByPath("UI/Pause Interface/Pause Menu")->activeSelf());
+    tap(centreOf("UI/Pause Interface/Pause Menu/Resume"));
+    EXPECT_FALSE(game::GameManager::GameIsPaused);
+    EXPECT_EQ(world->clock().timeScale, 1);
+    EXPECT_FALSE(world->findByPath("UI/Pause Interface/Pause Menu")->activeSelf());
 }
