@@ -66,10 +66,17 @@ eng::Slider& manaBar(eng::Object& parent, const std::string& name, const std::st
     eng::Slider& bar = ui::makeSlider(parent, name, Place::at(kTopLeft, at, {360, 44}), 0, 100, 100);
     bar.interactable = false;
     eng::Object& o = bar.gameObject();
+    // Stretched pictures of their own: the theme's nine-slice edges belong to the theme's pictures.
     if (auto* back = o.findChild("Background"))
-        if (auto* image = back->get<eng::Image>()) image->sprite = "sprites/hud/bar_frame.svg";
+        if (auto* image = back->get<eng::Image>()) {
+            image->sprite = "sprites/hud/bar_frame.svg";
+            image->sliceBorder = {};
+        }
     if (auto* f = o.findChild("Fill Area/Fill"))
-        if (auto* image = f->get<eng::Image>()) image->sprite = fill;
+        if (auto* image = f->get<eng::Image>()) {
+            image->sprite = fill;
+            image->sliceBorder = {};
+        }
     if (auto* handle = o.findChild("Handle Slide Area/Handle")) handle->setActive(false);
     return bar;
 }

@@ -20,12 +20,14 @@ void addEnemyHealthBar(eng::Object& enemy, float height) {
     if (eng::Object* back = o.findChild("Background"))
         if (auto* image = back->get<eng::Image>()) {
             image->sprite = "sprites/bars/enemy_bar_frame.svg";
+            image->sliceBorder = {};  // stretched: the theme's edges belong to the theme's picture
             image->color = eng::Color::white();
         }
     if (eng::Object* area = o.findChild("Fill Area")) eng::ui::Place::fill(kFillInset).applyTo(*area->get<eng::RectTransform>());
     if (eng::Object* fill = o.findChild("Fill Area/Fill"))
         if (auto* image = fill->get<eng::Image>()) {
             image->sprite = "sprites/bars/enemy_bar_fill.svg";
+            image->sliceBorder = {};  // stretched: the theme's edges belong to the theme's picture
             image->color = eng::Color::white();
         }
 }
