@@ -10,6 +10,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/flow/audio_manager.hpp"
 #include "game/flow/background_loop.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/flow/level_loader_game.hpp"
@@ -211,4 +212,12 @@ TEST_F(LibraryLevel, PauseMenuStopsGameTimeAndResumes) {
     EXPECT_FALSE(game::GameManager::GameIsPaused);
     EXPECT_EQ(world->clock().timeScale, 1);
     EXPECT_FALSE(world->findByPath("UI/Pause Interface/Pause Menu")->activeSelf());
+}
+
+TEST_F(LibraryLevel, EverySoundOfTheSceneHasItsRecording) {
+    load(1);
+    auto* audio = world->findComponent<game::AudioManager>();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_FALSE(audio->sounds.empty());
+    for (const game::Sound& s : audio->sounds) EXPECT_NE(s.clip, nullptr) << s.name;
 }
