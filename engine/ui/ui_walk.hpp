@@ -35,7 +35,8 @@ void walkNode(Object& o, const RectTransform* rt, const UiLayout& layout, float 
     const Rect screen = layout.screenRect(canvasHeight);
     UiLayout::store(rt, screen);
     visit(UiNode{o, layout, screen, alpha, blocks});
-    // By index: a visitor never changes the tree, but the child list is re-read each step all the same.
+    // A faded-out subtree is neither drawn nor touched: nothing below it needs laying out.
+    if (alpha <= 0) return;
     for (size_t i = 0; i < o.childCount(); ++i) {
         Object* c = o.child(i);
         if (!c->activeSelf()) continue;
