@@ -23,6 +23,8 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_factory.hpp"
+#include "game/state/game_stats.hpp"
 #include "game/flow/audio_manager.hpp"
 #include "game/flow/background_loop.hpp"
 #include "game/flow/camera_rigs.hpp"
@@ -245,6 +247,16 @@ void fillSounds(game::AudioManager& audio, eng::World& world) {
     }
 }
 
+// The stage's name across the screen while the character flies in; GameManager takes it away.
+Object& stageBanner(const LevelHud& hud) {
+    const game::GameStats* stats = game::GameStats::stats.get();
+    const int stage = stats ? stats->LevelCount : 1;
+    const std::string line = stage == kBossStage ? "The Library - the Wyrm awaits" : "The Library - Stage " + std::to_string(stage);
+    eng::Text& label = eng::ui::makeLabel(*hud.root, "Stage Banner", line, eng::ui::Place::top({0, -200}, {1200, 110}), 72);
+    label.bold = true;
+    return label.gameObject();
+}
+
 // The tap casts on click, the beam casts every frame held and their stop every frame not held.
 void wirePowerButtons(const LevelHud& hud, game::character& cha) {
     eng::Ref<game::character> chaRef(&cha);
@@ -403,6 +415,7 @@ void buildLibraryLevel(eng::World& world) {
     manager.PowerRarity = hud.powerRarity;
     manager.cha = &cha;
     manager.ThePauseButton = hud.pauseButton;
+    manager.StartAnimationUi = &stageBanner(hud);
     manager.MusicSlider = hud.musicSlider;
     manager.SoundSlider = hud.soundSlider;
     eng::Ref<game::GameManager> managerRef(&manager);

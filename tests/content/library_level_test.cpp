@@ -10,6 +10,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "game/flow/audio_manager.hpp"
 #include "game/flow/background_loop.hpp"
 #include "game/flow/game_manager.hpp"
@@ -220,4 +221,13 @@ TEST_F(LibraryLevel, EverySoundOfTheSceneHasItsRecording) {
     ASSERT_NE(audio, nullptr);
     EXPECT_FALSE(audio->sounds.empty());
     for (const game::Sound& s : audio->sounds) EXPECT_NE(s.clip, nullptr) << s.name;
+}
+
+TEST_F(LibraryLevel, StageBannerNamesTheStageAndGoesAfterFiveSeconds) {
+    load(2);
+    eng::Object* banner = world->findByPath("UI/Stage Banner");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->get<eng::Text>()->text, "The Library - Stage 2");
+    seconds(5.2);
+    EXPECT_EQ(world->findByPath("UI/Stage Banner"), nullptr);
 }
