@@ -12,6 +12,7 @@
 #include "engine/tween/tween_system.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "game/player/character.hpp"
 
 #include <algorithm>
 
@@ -20,6 +21,18 @@ namespace content {
 bool Services::hasFlag(const std::string& flag) const {
     return std::find(testFlags.begin(), testFlags.end(), flag) != testFlags.end();
 }
+
+namespace {
+
+// --test-option immortal: the scene's character never dies, for end-to-end runs through whole stages.
+class ImmortalCharacter : public eng::System {
+public:
+    void input(eng::World& world) override {
+        if (auto* c = world.findComponent<game::character>(true)) c->IsInmortal = true;
+    }
+};
+
+}  // namespace
 
 void installEngineLayers(eng::World& world, Services& services) {
     // In frame order within each phase: physics steps before anything reads contacts; the UI routes
@@ -33,6 +46,7 @@ void installEngineLayers(eng::World& world, Services& services) {
                                           services.assetDir);
     world.emplaceSystem<eng::AdSystem>(std::make_unique<eng::OfflineAdService>());
     world.emplaceSystem<eng::RenderSystem>(services.render);
+    if (services.hasFlag("immortal")) world.emplaceSystem<ImmortalCharacter>();
 }
 
 void registerContent(eng::World& world, Services& services) { scenes::registerAll(world, services); }

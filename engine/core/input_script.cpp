@@ -80,6 +80,7 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
     }
     std::stable_sort(script.steps_.begin(), script.steps_.end(),
                      [](const Step& a, const Step& b) { return a.time < b.time; });
+    script.indexTargets();
     return script;
 }
 
@@ -94,26 +95,27 @@ std::optional<InputScript> InputScript::load(const std::string& path, std::strin
     return parse(ss.str(), error);
 }
 
-int64_t InputScript::fingerFor(const std::string& target) {
-    auto it = std::find(fingers_.begin(), fingers_.end(), target);
-    if (it == fingers_.end()) {
-        fingers_.push_back(target);
-        it = fingers_.end() - 1;
+void InputScript::indexTargets() {
+    for (const Step& step : steps_) {
+        auto it = std::find(targets_.begin(), targets_.end(), step.target);
+        if (it == targets_.end()) it = targets_.insert(targets_.end(), step.target);
+        targetOf_.push_back(static_cast<size_t>(it - targets_.begin()));
     }
-    return 1000 + (it - fingers_.begin());
+    pressed_.assign(targets_.size(), 0);
+    pressedThisFrame_.assign(targets_.size(), 0);
+    pressedAt_.assign(targets_.size(), Vec2{});
 }
 
 void InputScript::play(double now, Input& input, const Locator& locate) {
     // One release per frame at most for a given finger: a tap is a press, then a release next frame.
-    std::vector<std::string> pressedThisFrame;
+    std::fill(pressedThisFrame_.begin(), pressedThisFrame_.end(), 0);
     while (next_ < steps_.size() && steps_[next_].time <= now + 1e-9) {
         const Step& s = steps_[next_];
-        if (s.action == Action::Release &&
-            std::find(pressedThisFrame.begin(), pressedThisFrame.end(), s.target) != pressedThisFrame.end())
-            break;
+        const size_t target = targetOf_[next_];
+        if (s.action == Action::Release && pressedThisFrame_[target]) break;
         ++next_;
         PointerEvent e;
-        e.pointer = fingerFor(s.target);
+        e.pointer = 1000 + static_cast<int64_t>(target);  // every target is its own finger
         if (s.action == Action::Press) {
             std::optional<Vec2> at = s.target.empty() ? std::optional<Vec2>(input.keyboardPointerPosition)
                                                       : (locate ? locate(s.target) : std::nullopt);
@@ -123,14 +125,14 @@ void InputScript::play(double now, Input& input, const Locator& locate) {
             }
             e.type = PointerEvent::Type::Down;
             e.position = *at;
-            pressedAt_.emplace_back(s.target, *at);
-            pressedThisFrame.push_back(s.target);
+            pressed_[target] = 1;
+            pressedAt_[target] = *at;
+            pressedThisFrame_[target] = 1;
         } else {
-            auto it = std::find_if(pressedAt_.begin(), pressedAt_.end(), [&](auto& p) { return p.first == s.target; });
-            if (it == pressedAt_.end()) continue;  // never pressed: nothing to release
+            if (!pressed_[target]) continue;  // never pressed: nothing to release
             e.type = PointerEvent::Type::Up;
-            e.position = it->second;
-            pressedAt_.erase(it);
+            e.position = pressedAt_[target];
+            pressed_[target] = 0;
         }
         input.push(e);
     }

@@ -41,11 +41,16 @@ public:
     const std::vector<Step>& steps() const { return steps_; }
 
 private:
-    int64_t fingerFor(const std::string& target);
+    void indexTargets();
     std::vector<Step> steps_;
     size_t next_ = 0;
-    std::vector<std::string> fingers_;
-    std::vector<std::pair<std::string, Vec2>> pressedAt_;
+    // Per step, its target's index; per target, whether and where it is pressed. Made at parse time,
+    // so playing allocates nothing frame after frame.
+    std::vector<size_t> targetOf_;
+    std::vector<std::string> targets_;
+    std::vector<char> pressed_;
+    std::vector<char> pressedThisFrame_;
+    std::vector<Vec2> pressedAt_;
 };
 
 }  // namespace eng

@@ -12,6 +12,8 @@
 // A sequence resumes at most once per frame, after every update. It stops for good when its owner
 // is deactivated or destroyed; a step that deactivates its own owner still runs to its next wait.
 
+#include "engine/core/frame_pool.hpp"
+
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -35,6 +37,8 @@ class Sequence {
 public:
     struct promise_type {
         WaitState wait;
+        static void* operator new(std::size_t size) { return frame_pool::allocate(size); }
+        static void operator delete(void* p, std::size_t size) noexcept { frame_pool::release(p, size); }
         Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

@@ -224,18 +224,13 @@ void World::componentAttached(Component& c) {
 
 // --- activation ---
 
-void World::activateTree(Object& root) {
-    std::vector<Object*> stack{&root};
-    while (!stack.empty()) {
-        Object* o = stack.back();
-        stack.pop_back();
-        if (!o->activeSelf_ || o->activeInHierarchy_) continue;
-        if (o->parent_ && !o->parent_->activeInHierarchy_) continue;
-        o->activeInHierarchy_ = true;
-        deliverActivation(*o);
-        // Children in sibling order: push in reverse so the first child comes out first.
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
-    }
+void World::activateTree(Object& o) {
+    if (!o.activeSelf_ || o.activeInHierarchy_) return;
+    if (o.parent_ && !o.parent_->activeInHierarchy_) return;
+    o.activeInHierarchy_ = true;
+    deliverActivation(o);
+    // By index: a callback may add children, which then activate in turn.
+    for (size_t i = 0; i < o.children_.size(); ++i) activateTree(*o.children_[i]);
 }
 
 void World::deliverActivation(Object& o) {
@@ -258,16 +253,11 @@ void World::deliverActivation(Object& o) {
     }
 }
 
-void World::deactivateTree(Object& root) {
-    std::vector<Object*> stack{&root};
-    while (!stack.empty()) {
-        Object* o = stack.back();
-        stack.pop_back();
-        if (!o->activeInHierarchy_) continue;
-        o->activeInHierarchy_ = false;
-        deliverDeactivation(*o);
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
-    }
+void World::deactivateTree(Object& o) {
+    if (!o.activeInHierarchy_) return;
+    o.activeInHierarchy_ = false;
+    deliverDeactivation(o);
+    for (size_t i = 0; i < o.children_.size(); ++i) deactivateTree(*o.children_[i]);
 }
 
 void World::deliverDeactivation(Object& o) {
@@ -346,9 +336,8 @@ void World::applyDestroys() {
 
 void World::destroyNow(Object& o) {
     if (o.activeInHierarchy_) deactivateTree(o);
-    // Children first, so nothing outlives its parent.
-    std::vector<Object*> children = o.children_;
-    for (Object* c : children) destroyNow(*c);
+    // Children first, so nothing outlives its parent; each unlinks itself from the list as it goes.
+    while (!o.children_.empty()) destroyNow(*o.children_.back());
     for (auto& c : o.components_) {
         scheduler_.stopAll(*c);
         scheduler_.cancelInvokes(*c);
@@ -382,15 +371,20 @@ void World::unloadSceneObjects() {
 // --- finding ---
 
 namespace {
+// Depth first in sibling order. Recursion rather than a work list: hierarchies are shallow, and a
+// search made every frame must not allocate.
+template <class Pred>
+Object* firstInSubtree(Object& o, Pred& pred) {
+    if (pred(o)) return &o;
+    for (Object* c : o.children())
+        if (Object* found = firstInSubtree(*c, pred)) return found;
+    return nullptr;
+}
+
 template <class Pred>
 Object* firstInTree(const std::vector<Object*>& roots, Pred&& pred) {
-    std::vector<Object*> stack(roots.rbegin(), roots.rend());
-    while (!stack.empty()) {
-        Object* o = stack.back();
-        stack.pop_back();
-        if (pred(*o)) return o;
-        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(*it);
-    }
+    for (Object* r : roots)
+        if (Object* found = firstInSubtree(*r, pred)) return found;
     return nullptr;
 }
 }  // namespace

@@ -32,6 +32,13 @@ struct OverlapProxy {
 
 class OverlapPass {
 public:
+    // Room for a busy scene from the start, so the step does not grow its lists mid-stage.
+    static constexpr size_t kExpectedPairs = 2048;
+    OverlapPass() {
+        pairs_.reserve(kExpectedPairs);
+        next_.reserve(kExpectedPairs);
+    }
+
     struct Change {
         uint32_t a, b;  // slots, a < b
         bool trigger;   // a trigger pair, or a solid pair of two bodies that do not move by simulation

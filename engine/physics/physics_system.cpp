@@ -56,6 +56,9 @@ PhysicsSystem::PhysicsSystem()
     : world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))), listener_(std::make_unique<Listener>(*this)) {
     world_->SetContactListener(listener_.get());
     world_->SetContactFilter(listener_.get());
+    // A busy stage's contacts of one step fit without growing the lists while it plays.
+    changes_.reserve(OverlapPass::kExpectedPairs);
+    events_.reserve(OverlapPass::kExpectedPairs);
 }
 
 PhysicsSystem::~PhysicsSystem() {

@@ -28,7 +28,7 @@ public:
     ListenerId addListener(Listener fn) {
         if (!fn) return 0;
         ListenerId id = state_->nextId++;
-        state_->entries.push_back({id, std::move(fn)});
+        state_->entries.push_back({id, std::make_shared<Listener>(std::move(fn))});
         return id;
     }
 
@@ -63,9 +63,10 @@ public:
         const size_t count = state->entries.size();
         for (size_t i = 0; i < count && !state->orphaned(); ++i) {
             if (state->entries[i].id == 0) continue;
-            // A copy: the listener may add to the list, which can move the stored function while it runs.
-            Listener fn = state->entries[i].fn;
-            fn(args...);
+            // Held, not copied: the listener may add to the list, which can move the entries while it runs;
+            // sharing the function keeps it alive without allocating on every call.
+            const std::shared_ptr<Listener> fn = state->entries[i].fn;
+            (*fn)(args...);
         }
         if (--state->depth == 0) state->compact();
     }
@@ -79,7 +80,7 @@ public:
 private:
     struct Entry {
         ListenerId id;
-        Listener fn;
+        std::shared_ptr<Listener> fn;
     };
     struct State {
         std::vector<Entry> entries;

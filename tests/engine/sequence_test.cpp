@@ -2,6 +2,8 @@
 
 #include "engine/core/world.hpp"
 
+#include "support/allocation_counter.hpp"
+
 #include <gtest/gtest.h>
 
 using namespace eng;
@@ -145,4 +147,27 @@ TEST(DelayedCalls, RunAfterGameSecondsAndStopWithDestruction) {
     EXPECT_EQ(calls, 0);
     runFrames(world, 2);
     EXPECT_EQ(calls, 1);
+}
+
+TEST(Sequences, StartingAndFinishingThemAllocatesNothingOnceWarm) {
+    struct Blinker : Component {
+        Sequence blink() {
+            co_await WaitSeconds{0.05f};
+            co_await NextFrame{};
+        }
+    };
+    World world;
+    Object& o = world.create("o");
+    auto& b = o.add<Blinker>();
+    world.create("target").tag = "Player";
+    auto cycle = [&] {
+        for (int i = 0; i < 4; ++i) b.startSequence(b.blink());
+        for (int f = 0; f < 6; ++f) world.frame(1.0 / 60);
+        (void)world.findWithTag("Player");
+    };
+    cycle();  // warm-up: the first frames of each size come from the heap
+    testing_support::AllocationCounter allocations;
+    for (int i = 0; i < 50; ++i) cycle();
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_EQ(world.scheduler().runningCount(), 0u);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "game/spawning/pooled_object.hpp"
+#include "support/allocation_counter.hpp"
 #include "support/log_capture.hpp"
 
 #include <gtest/gtest.h>
@@ -146,4 +147,15 @@ TEST_F(ObjectPool, InstanceIsTheLastPoolerAndGoesWithItsScene) {
     EXPECT_TRUE(ObjectPooler::Instance);
     world.scenes().loadNow("B");
     EXPECT_FALSE(ObjectPooler::Instance);
+}
+
+TEST_F(ObjectPool, HandingOutAllocatesNothing) {
+    make({poolOf("Shot", &kShot, 8), poolOf("Group", &kGroup, 2)});
+    pooler->SpawnFromPool("Shot", {}, {});
+    testing_support::AllocationCounter allocations;
+    for (int i = 0; i < 1000; ++i) {
+        pooler->SpawnFromPool("Shot", {float(i), 0, 0}, {});
+        pooler->SpawnFromPool("Group", {}, {}, true, true);
+    }
+    EXPECT_EQ(allocations.count(), 0u);
 }
