@@ -71,6 +71,7 @@ eng::VideoClip introClip() {
 
 void buildIntro(eng::World& world, eng::Storage& storage) {
     addGameState(world.create("GameStats"), storage);
+    buildMenuAudio(world, {});  // the menu's music begins under the clip
 
     eng::Object& screen = world.create("Intro Video");
     auto& video = screen.add<eng::VideoPlayer>();
