@@ -59,6 +59,11 @@ int runGame(const Options& options) {
         return 2;
     }
 
+    // A headless run that ends on a known frame only needs that frame's picture: the others run undrawn.
+    auto* renderer = world.system<eng::RenderSystem>();
+    const bool drawLastOnly = options.headless && !options.screenshot.empty() && (options.frames || options.seconds);
+    if (renderer && drawLastOnly) renderer->setDrawing(false);
+
     const double start = eng::monotonicSeconds();
     double last = start;
     long long frames = 0;
@@ -69,6 +74,9 @@ int runGame(const Options& options) {
         double dt = options.fixedDt ? *options.fixedDt : now - last;
         last = now;
         if (script) script->play(world.clock().realTime() + dt, world.input(), content::controlLocator(world));
+        const bool lastFrame = (options.frames && frames + 1 >= *options.frames) ||
+                               (options.seconds && elapsed + dt + 1e-9 >= *options.seconds);
+        if (renderer && drawLastOnly && lastFrame) renderer->setDrawing(true);
         world.frame(dt);
         platform.present();
         ++frames;

@@ -5,14 +5,14 @@
 namespace content {
 
 void applyFirstStartValues(game::GameStats& s) {
-    // Both worlds start with the plain carrot missile: the player learns one power before the
-    // store offers the ear shield as the second, and can hit back on either side of the rift.
+    // A run starts with the first tier of both starting families: the carrot missile to hit back in the
+    // normal world, the ear shield to weather the mirrored world while the player learns its gravity.
     s.originalLightPower = findPower(1);
-    s.originalDarkPower = findPower(1);
+    s.originalDarkPower = findPower(11);
     s.powerLight = s.originalLightPower;
     s.powerDark = s.originalDarkPower;
     s.savedLightPowerID = 1;
-    s.savedDarkPowerID = 1;
+    s.savedDarkPowerID = 11;
     // The tiers the crystal store never adds (carrot and ear shield tier 1).
     s.UnlockedPowers = {findPower(1), findPower(11)};
 

@@ -31,6 +31,7 @@ RenderContext RenderSystem::context() const {
 }
 
 void RenderSystem::render(World&) {
+    if (!drawing_) return;
     backend_.clear(camera_ ? camera_->background : Color::black());
     RenderContext ctx = context();
     // A reused buffer and an unstable sort on a key that keeps registration order: no allocation per frame.

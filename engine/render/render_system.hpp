@@ -26,10 +26,14 @@ public:
     void removePostEffect(Drawable& d);
 
     void render(World& world) override;
+    // Off: frames run but nothing is drawn (a headless run that only keeps its last picture).
+    void setDrawing(bool on) { drawing_ = on; }
+    bool drawing() const { return drawing_; }
     size_t drawableCount() const { return drawables_.size(); }
 
 private:
     RenderBackend& backend_;
+    bool drawing_ = true;
     Camera* camera_ = nullptr;
     std::vector<Drawable*> drawables_;
     // Drawing order: (layer, order, registration index). std::stable_sort would allocate every frame.

@@ -45,9 +45,12 @@ TEST(PowerCatalogue, StartingPowersAreAffordableOnAFirstRun) {
     game::GameStats stats;
     content::applyFirstStartValues(stats);
     ASSERT_TRUE(stats.originalLightPower && stats.originalDarkPower);
-    // A full bar casts the starting power several times in either world.
-    EXPECT_GE(stats.totalLightMana / stats.originalDarkPower->mana, 8);
+    // A full bar casts the starting power several times in either world: the missile often, the
+    // one-second shield a handful of times.
     EXPECT_GE(stats.totalDarkMana / stats.originalLightPower->mana, 8);
+    EXPECT_GE(stats.totalLightMana / stats.originalDarkPower->mana, 5);
+    EXPECT_EQ(stats.originalLightPower->id, 1);   // carrot missile, tier 1
+    EXPECT_EQ(stats.originalDarkPower->id, 11);   // ear shield, tier 1
     EXPECT_GT(stats.originalLightPower->Damage, 0);
     EXPECT_EQ(stats.SaveCurrentHearts, stats.numOfHearts);
     for (const auto* p : stats.UnlockedPowers) EXPECT_NE(p, nullptr);
