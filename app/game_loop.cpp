@@ -5,6 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/render/render_system.hpp"
 
 #include <chrono>
@@ -59,6 +60,16 @@ int runGame(const Options& options) {
         return 2;
     }
 
+    // The OS may give no time after telling the app it goes to the background: the sound stops at once,
+    // inside the notice, and comes back with the app.
+    int backgroundListener = 0;
+    if (auto* audio = world.system<eng::AudioSystem>()) {
+        backgroundListener = platform.addAppEventListener([audio](eng::AppEvent e) {
+            if (e == eng::AppEvent::Paused) audio->setBackgrounded(true);
+            if (e == eng::AppEvent::Resumed) audio->setBackgrounded(false);
+        });
+    }
+
     // A headless run that ends on a known frame only needs that frame's picture: the others run undrawn.
     auto* renderer = world.system<eng::RenderSystem>();
     const bool drawLastOnly = options.headless && !options.screenshot.empty() && (options.frames || options.seconds);
@@ -85,6 +96,7 @@ int runGame(const Options& options) {
         if (options.seconds && elapsed + 1e-9 >= *options.seconds) break;
     }
 
+    if (backgroundListener) platform.removeAppEventListener(backgroundListener);
     if (!options.screenshot.empty() && !platform.saveScreenshot(options.screenshot)) {
         std::fprintf(stderr, "starhollow: could not write the screenshot %s\n", options.screenshot.c_str());
         return 1;

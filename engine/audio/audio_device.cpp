@@ -45,4 +45,18 @@ AudioDevice::~AudioDevice() {
     if (subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void AudioDevice::setBackgrounded(bool backgrounded) {
+    if (!open_ || backgrounded == backgrounded_) return;
+    backgrounded_ = backgrounded;
+    for (int ch = 0; ch < kChannels; ++ch) {
+        if (backgrounded) {
+            heldByBackground_[ch] = Mix_Playing(ch) && !Mix_Paused(ch);
+            if (heldByBackground_[ch]) Mix_Pause(ch);
+        } else if (heldByBackground_[ch]) {
+            heldByBackground_[ch] = false;
+            Mix_Resume(ch);
+        }
+    }
+}
+
 }  // namespace eng

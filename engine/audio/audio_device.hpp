@@ -17,8 +17,14 @@ public:
     AudioDevice& operator=(const AudioDevice&) = delete;
 
     bool isOpen() const { return open_; }
+    // The app went to the background: every sounding voice holds, and only those start again on
+    // return (a source the game paused itself stays paused). Safe from the OS's thread.
+    void setBackgrounded(bool backgrounded);
+    bool backgrounded() const { return backgrounded_; }
 
 private:
+    bool backgrounded_ = false;
+    bool heldByBackground_[kChannels] = {};
     bool open_ = false;
     bool subsystemUp_ = false;
 };

@@ -32,6 +32,10 @@ public:
     const AudioMixer& mixer() const { return mixer_; }
     AudioClipCache& clips() { return clips_; }
     bool hasDevice() const { return device_ && device_->isOpen(); }
+    // The app is in the background: the device's voices hold until it returns.
+    void setBackgrounded(bool backgrounded) {
+        if (device_) device_->setBackgrounded(backgrounded);
+    }
 
     // The mixer channel carrying a source, or -1 (silent, stopped, or outvoted by priority).
     int channelOf(const AudioSource& source) const;

@@ -231,3 +231,27 @@ TEST(AudioDeviceFallback, ADeviceThatWillNotOpenRunsSilentWithOneLogLine) {
         unsetenv("SDL_AUDIODRIVER");
     }
 }
+
+TEST(AudioBackground, VoicesHoldWhileBackgroundedAndOnlyThoseComeBack) {
+    World world;
+    auto& audio = world.emplaceSystem<AudioSystem>(AudioSystem::Output::Device);
+    if (!audio.hasDevice()) GTEST_SKIP() << "no audio device, not even the dummy one";
+    auto clip = tone(2.0);
+    auto& music = world.create("music").add<AudioSource>();
+    music.clip = clip;
+    music.loop = true;
+    auto& held = world.create("held").add<AudioSource>();
+    held.clip = clip;
+    music.play();
+    held.play();
+    held.pause();  // paused by the game itself
+    world.frame(0.05);
+    audio.setBackgrounded(true);
+    int pausedVoices = 0;
+    for (int ch = 0; ch < AudioDevice::kChannels; ++ch) pausedVoices += Mix_Playing(ch) && Mix_Paused(ch);
+    EXPECT_EQ(pausedVoices, 2);
+    audio.setBackgrounded(false);
+    pausedVoices = 0;
+    for (int ch = 0; ch < AudioDevice::kChannels; ++ch) pausedVoices += Mix_Playing(ch) && Mix_Paused(ch);
+    EXPECT_EQ(pausedVoices, 1);  // the game's own pause stands
+}
