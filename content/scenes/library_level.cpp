@@ -7,6 +7,7 @@
 #include "content/templates/library_pickups.hpp"
 #include "content/templates/library_pools.hpp"
 #include "content/templates/player_projectiles.hpp"
+#include "content/templates/wyrm_pools.hpp"
 #include "engine/animation/animation_clip.hpp"
 #include "engine/animation/animation_graph.hpp"
 #include "engine/animation/animator.hpp"
@@ -91,15 +92,6 @@ constexpr const char* kSoundNames[] = {
     "RiftPass", "BunnyHit", "Coin", "HeartHeal", "EndOfLevelSound", "TransitionSound", "UIClick",
     "MagicMissle", "RadishMissle", "MagicDefence", "LaserStartSFX", "LaserLoopSFX", "ChargeSFX", "SparkSFX",
     "BookSpawn", "BookDeSpawn", "FireExplotion", "IceShatter", "MageShieldBreak"};
-
-// The boss stage's shots; the Wyrm's templates come with the Wyrm ("Prefabs/" + the tag). A tag with no
-// template yet is logged by the pooler and hands out nothing.
-struct BossPool {
-    const char* tag;
-    int size;
-};
-constexpr BossPool kBossPools[] = {{"BossFireBall", 12}, {"BossElectricBall", 6}};
-constexpr int kBossStage = 3;
 
 Object& spriteObject(eng::World& world, const std::string& name, const std::string& sprite, eng::Vec2 size,
                      Vec3 at, Object* parent = nullptr) {
@@ -211,20 +203,11 @@ const eng::Template kHouse{"House", [](Object& root) {
                                root.add<game::HouseAnimator>();
                            }};
 
-// The powers' pools, the books' shots and the pickups in every stage, the boss's shots in its stage.
+// The powers' pools, the books' shots and the pickups in every stage, the Wyrm's shots in its stage.
 void fillPools(game::ObjectPooler& pooler, eng::World& world) {
     content::addPowerPools(pooler, world);
     for (auto& p : content::libraryEnemyAndPickupPools(world.templates())) pooler.pools.push_back(std::move(p));
-    for (const BossPool& b : kBossPools) {
-        game::ObjectPooler::pool p;
-        p.tag = b.tag;
-        p.size = b.size;
-        p.Parent = true;
-        p.prefab = world.templates().find(std::string("Prefabs/") + b.tag);
-        p.allLevels = false;
-        p.LevelID = kBossStage;
-        pooler.pools.push_back(std::move(p));
-    }
+    addWyrmPools(pooler, world);
 }
 
 void fillSounds(game::AudioManager& audio, eng::World& world) {
