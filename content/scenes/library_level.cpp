@@ -70,6 +70,7 @@ constexpr float kRiftWidth = 1.63f, kRiftHeight = 3.26f;
 // takes is already over the opening and nobody slips through it without touching the rift.
 constexpr float kRiftGap = 3.2f;
 constexpr float kLevelEnd = 2200;     // past the longest stage at the camera's speed
+constexpr int kBossStage = 3;          // the Wyrm's stage
 // The floor line and the ceilings meet only the character's solid body, on a layer of their own: its
 // trigger stays the one collider that rifts, pickups and enemies see, so each contact is heard once.
 constexpr int kBoundsLayer = 12;
