@@ -25,10 +25,14 @@ bool Services::hasFlag(const std::string& flag) const {
 namespace {
 
 // --test-option immortal: the scene's character never dies, for end-to-end runs through whole stages.
+// It also keeps one heart: a character at no hearts stops the stage's clock, and the run would stand.
 class ImmortalCharacter : public eng::System {
 public:
     void input(eng::World& world) override {
-        if (auto* c = world.findComponent<game::character>(true)) c->IsInmortal = true;
+        if (auto* c = world.findComponent<game::character>(true)) {
+            c->IsInmortal = true;
+            if (c->Health < 1) c->Health = 1;
+        }
     }
 };
 

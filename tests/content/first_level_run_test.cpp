@@ -1,0 +1,84 @@
+// A new player's first level, played headless from the intro: the menu's start, both timed stages of
+// the Library, the Wyrm, the three store visits, and on into the Dungeon's first stage. The character
+// is immortal; a scripted finger rises, sinks and casts. Each store visit's save is checked against
+// the run state the scene chain promises.
+
+#include "content/whole_game_fixture.hpp"
+
+#include "game/state/game_stats.hpp"
+#include "support/log_capture.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using testing_support::WholeGame;
+
+namespace {
+
+// Rise and sink in a steady rhythm for ten minutes, casting the power of whichever world the
+// character is in.
+std::string flightScript(double from) {
+    std::string s;
+    for (int i = 0; i < 700; ++i) {
+        double t = from + i * 0.9;
+        s += std::to_string(t) + " hold 0.42\n";
+        s += std::to_string(t + 0.6) + " tap UI/HUD/PowersHud/Power/Power Light\n";
+        s += std::to_string(t + 0.7) + " tap UI/HUD/PowersHud/Power/Power Dark\n";
+    }
+    return s;
+}
+
+}  // namespace
+
+TEST_F(WholeGame, FirstLevelFromTheMenuThroughTheWyrmIntoTheDungeon) {
+    testing_support::LogCapture log;
+    ASSERT_TRUE(world->scenes().loadNow(content::kFirstScene));
+    auto& scenes = world->scenes();
+    auto inScene = [&](const char* name) { return [&scenes, name] { return scenes.isActive(name); }; };
+
+    play("1.0 tap UI/Skip\n");
+    run(10, inScene("Main Menu"));
+    ASSERT_TRUE(scenes.isActive("Main Menu"));
+    run(1.5);  // the menu's own opening
+    play("0 tap UI/Main Menu/Start\n");
+    run(10, inScene("Level 1 (Library)"));
+    ASSERT_TRUE(scenes.isActive("Level 1 (Library)"));
+
+    struct Visit {
+        int stage;           // the stage just played
+        int nextLevelCount;  // after the store's continue
+        const char* next;    // the scene the continue leads to
+    };
+    const Visit visits[] = {{1, 2, "Level 1 (Library)"}, {2, 3, "Level 1 (Library)"}, {3, 1, "Level 2 (dungeon)"}};
+    for (const Visit& v : visits) {
+        SCOPED_TRACE("stage " + std::to_string(v.stage));
+        play(flightScript(world->clock().realTime() + 1.0));
+        run(400, inScene("Store"));
+        ASSERT_TRUE(scenes.isActive("Store"));
+        run(1.0);
+        auto* stats = game::GameStats::stats.get();
+        ASSERT_NE(stats, nullptr);
+        nlohmann::json saved = nlohmann::json::parse(savedJson());
+        EXPECT_TRUE(saved["RunInProgress"].get<bool>());
+        EXPECT_TRUE(saved["IsInStore"].get<bool>());
+        EXPECT_EQ(saved["SavedLevelIndicator"].get<int>(), 1);
+        EXPECT_EQ(stats->LevelCount, v.stage);
+        if (v.stage == 3) {
+            EXPECT_TRUE(stats->bossDead);
+        }
+
+        play("0.3 tap UI/Store/Continue\n");
+        run(20, inScene(v.next));
+        ASSERT_TRUE(scenes.isActive(v.next));
+        EXPECT_EQ(stats->LevelCount, v.nextLevelCount);
+        saved = nlohmann::json::parse(savedJson());
+        EXPECT_FALSE(saved["IsInStore"].get<bool>());
+        EXPECT_EQ(saved["SavedLevelCount"].get<int>(), v.nextLevelCount);
+    }
+    auto* stats = game::GameStats::stats.get();
+    EXPECT_EQ(stats->LevelIndicator, 2);
+    EXPECT_EQ(stats->LevelCount, 1);
+    nlohmann::json saved = nlohmann::json::parse(savedJson());
+    EXPECT_EQ(saved["SavedLevelIndicator"].get<int>(), 2);
+    EXPECT_TRUE(saved["RunInProgress"].get<bool>());
+}
