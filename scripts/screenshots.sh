@@ -7,14 +7,26 @@ cmake --build --preset release -j"$(nproc)" --target starhollow
 mkdir -p docs
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-shot() {  # name scene seconds script
-  printf '%b' "$4" > "$data/$1.txt"
-  build/bin/starhollow --headless --seed 1 --fixed-dt 0.016666 --data-dir "$data/$1" --scene "$2" \
-    --seconds "$3" --script "$data/$1.txt" --screenshot "docs/$1.png" 2>/dev/null
+shot() {  # name scene seconds script [options...]  (scene "" starts at the intro, as a player does)
+  local name=$1 scene=$2 seconds=$3 script=$4
+  shift 4
+  printf '%b' "$script" > "$data/$name.txt"
+  local at=()
+  [ -n "$scene" ] && at=(--scene "$scene")
+  build/bin/starhollow --headless --seed 1 --fixed-dt 0.016666 --data-dir "$data/$name" "${at[@]}" \
+    --seconds "$seconds" --script "$data/$name.txt" --screenshot "docs/$name.png" "$@" 2>/dev/null
 }
 light="UI/HUD/PowersHud/Power/Power Light"
 shot screenshot "Level 1 (Library)" 7.3 \
   "0.2 hold 0.5\n1.5 hold 0.4\n2.6 hold 0.45\n3.8 hold 0.4\n4.6 tap $light\n5.0 hold 0.4\n6.2 hold 0.45\n7.0 tap $light\n"
 shot library-mirrored "Level 1 (Library)" 9 "0.2 hold 0.3\n"
 shot main-menu "Main Menu" 2 ""
+shot store "Store" 2 ""
 shot engine-demo "Engine Demo" 2.5 ""
+# The Wyrm: a whole run from the intro, both timed stages and two stores, into the boss stage.
+run=$(python3 -c '
+lines = ["1.0 tap UI/Skip", "4.0 tap UI/Main Menu/Start"]
+lines += ["%.2f hold 0.42\\n%.2f tap UI/HUD/PowersHud/Power/Power Light" % (6 + i * 0.9, 6.6 + i * 0.9) for i in range(240)]
+lines += ["%.2f tap UI/Store/Continue" % (8 + i * 3.0) for i in range(70)]
+print("\\n".join(lines))')
+shot wyrm "" 208 "$run\n" --test-option immortal
