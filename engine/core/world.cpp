@@ -327,6 +327,12 @@ void World::applyDestroys() {
         objs.swap(destroyQueue_);
         for (Object* o : objs)
             if (objects_.contains(o)) destroyNow(*o);
+        // The drained buffers go back when nothing new was queued, so a frame that destroys
+        // no more than an earlier one allocates nothing.
+        comps.clear();
+        objs.clear();
+        if (componentDestroyQueue_.empty()) componentDestroyQueue_.swap(comps);
+        if (destroyQueue_.empty()) destroyQueue_.swap(objs);
     }
     if (componentsDirty_) {
         std::erase(components_, nullptr);

@@ -1,0 +1,118 @@
+// One frame of the Library's stage 1 at its busiest: every pool filled, the character's missiles,
+// radishes, kicks and hit sparks all in flight, forty-odd enemy shots coming, the enemy waves of the
+// stage and the HUD. Measured once on the null backend (logic, physics, animation, everything but the
+// pixels) and once drawn through the software renderer, as the headless screenshots draw.
+
+#include "content/content.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/platform/platform.hpp"
+#include "engine/render/null_render_backend.hpp"
+#include "game/powers/names.hpp"
+#include "game/spawning/object_pooler.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// Enemy shot pools grown past what the stage authors, so that about forty shots are out at once.
+struct ShotPool {
+    const char* tag;
+    int size;
+    bool everyChild;
+};
+constexpr ShotPool kShotPools[] = {{"FireBallBook", 16, false}, {"IceLanceBook", 8, true}, {"ElectricBallBook", 16, false}};
+const std::string_view kPowerPools[] = {game::power_names::kCarrotMissleTag, game::power_names::kRadishMissleTag,
+                                        game::power_names::kKickReflectTag,
+                                        game::power_names::kCollisionParticlesTag};
+
+class BusyLibraryStage {
+public:
+    explicit BusyLibraryStage(eng::RenderBackend& backend)
+        : dataDir_((std::filesystem::temp_directory_path() / ("starhollow-bench-" + std::to_string(::getpid())))
+                       .string()),
+          storage_((std::filesystem::create_directories(dataDir_), dataDir_)),
+          services_{backend, storage_, STARHOLLOW_ASSET_DIR, true, {"immortal"}} {
+        eng::log::setQuiet(true);
+        world_.random().setSeed(20261223);
+        content::installEngineLayers(world_, services_);
+        content::registerContent(world_, services_);
+        content::ensureGameState(world_, services_);
+        world_.scenes().loadNow("Level 1 (Library)");
+        // Before the first frame fills them: every power's pool, whatever the run carries, and bigger shot pools.
+        if (auto* pooler = world_.findComponent<game::ObjectPooler>(true)) {
+            for (auto& p : pooler->pools) {
+                p.Power = false;
+                for (const ShotPool& s : kShotPools)
+                    if (p.tag == s.tag) p.size = s.size;
+            }
+        }
+        for (int i = 0; i < 600; ++i) step();  // the flight in, the first waves, every pool out at least once
+    }
+    ~BusyLibraryStage() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir_, ignored);
+    }
+
+    // One frame, with a copy of every pool handed out first: each copy is taken over a pool's size in
+    // frames later, so every pool stays wholly in flight.
+    void step() {
+        game::ObjectPooler* pooler = game::ObjectPooler::Instance.get();
+        eng::Object* character = world_.find("Character");
+        if (pooler && character) {
+            const eng::Vec3 at = character->position();
+            const float lane = static_cast<float>(frames_ % 9) - 4.0f;
+            for (std::string_view tag : kPowerPools) pooler->SpawnFromPool(tag, at + eng::Vec3{0.5f, lane * 0.2f, 0}, {});
+            for (const ShotPool& s : kShotPools)
+                pooler->SpawnFromPool(s.tag, at + eng::Vec3{8.0f, lane, 0}, {}, true, s.everyChild);
+        }
+        world_.frame(kFrame);
+        ++frames_;
+    }
+
+    size_t activeWithTag(std::string_view tag) const { return world_.findAllWithTag(tag).size(); }
+
+private:
+    std::string dataDir_;
+    eng::Storage storage_;
+    content::Services services_;
+    eng::World world_;
+    long frames_ = 0;
+};
+
+void report(benchmark::State& state, const BusyLibraryStage& stage) {
+    state.counters["player_shots"] = static_cast<double>(stage.activeWithTag(game::power_names::kCharacterProyectileTag));
+    state.counters["enemy_shots"] = static_cast<double>(stage.activeWithTag("Enemy proyectile"));
+    state.counters["enemies"] = static_cast<double>(stage.activeWithTag(game::power_names::kEnemyTag));
+}
+
+void BM_BusyLibraryFrameNullBackend(benchmark::State& state) {
+    eng::NullRenderBackend backend;
+    BusyLibraryStage stage(backend);
+    for (auto _ : state) stage.step();
+    report(state, stage);
+}
+// A fixed count: each run builds the stage anew and plays its warm-up, and the stage moves on as it runs.
+BENCHMARK(BM_BusyLibraryFrameNullBackend)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+
+void BM_BusyLibraryFrameSoftwareRenderer(benchmark::State& state) {
+    eng::log::setQuiet(true);
+    eng::Platform platform(eng::PlatformOptions{.headless = true, .wantFramesDrawn = true, .assetDir = STARHOLLOW_ASSET_DIR});
+    BusyLibraryStage stage(platform.renderBackend());
+    for (auto _ : state) {
+        stage.step();
+        platform.present();
+    }
+    report(state, stage);
+}
+BENCHMARK(BM_BusyLibraryFrameSoftwareRenderer)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,82 @@
+// A busy stage of the Library, once its pools are filled and its enemies are coming, mostly keeps off the
+// heap: pools hand out, shots fly, the HUD updates without allocating. What still allocates is the making
+// of new objects from templates (enemy groups, coin and crystal groups, effects) with their components.
+// A count, not a timing.
+
+#include "content/whole_game_fixture.hpp"
+
+#include "game/spawning/object_pooler.hpp"
+#include "support/allocation_counter.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+using testing_support::WholeGame;
+
+namespace {
+
+bool madeARoot(const std::vector<eng::Object*>& before, const std::vector<eng::Object*>& after) {
+    return std::any_of(after.begin(), after.end(),
+                       [&](eng::Object* o) { return std::find(before.begin(), before.end(), o) == before.end(); });
+}
+
+}  // namespace
+
+TEST_F(WholeGame, BusyLibraryStageHandsOutWithoutAllocatingAndFramesRarelyAllocate) {
+    content::ensureGameState(*world, *services);
+    ASSERT_TRUE(world->scenes().loadNow("Level 1 (Library)"));
+    // Rise and sink in a steady rhythm while tapping the light power.
+    std::string text;
+    for (int i = 0; i < 40; ++i) {
+        text += std::to_string(i * 1.0) + " hold 0.45\n";
+        text += std::to_string(i * 1.0 + 0.5) + " tap UI/HUD/PowersHud/Power/Power Light\n";
+    }
+    play(text);
+    run(20.0);  // the flight in, the first waves, every pool used once
+
+    // Handing out a copy of every pool, shots and pickups alike, allocates nothing once each copy has been
+    // out before (a coin group's first hand-outs grow its list of children as it takes its coins in).
+    game::ObjectPooler* pooler = game::ObjectPooler::Instance.get();
+    ASSERT_NE(pooler, nullptr);
+    const eng::Vec3 ahead = world->find("Character")->position() + eng::Vec3{6, 0, 0};
+    auto handOutEveryPool = [&] {
+        size_t handedOut = 0;
+        for (const auto& p : pooler->pools)
+            if (pooler->hasPool(p.tag) && pooler->SpawnFromPool(p.tag, ahead, {}, p.Parent)) ++handedOut;
+        return handedOut;
+    };
+    for (int i = 0; i < 200; ++i) handOutEveryPool();
+    testing_support::AllocationCounter handOuts;
+    const size_t handedOut = handOutEveryPool();
+    EXPECT_EQ(handOuts.count(), 0u);
+    EXPECT_GE(handedOut, 7u);
+
+    auto locate = content::controlLocator(*world);
+    size_t total = 0, framesMakingObjects = 0, framesAllocating = 0;
+    std::vector<eng::Object*> rootsBefore;
+    rootsBefore.reserve(4096);
+    for (int frame = 0; frame < 600; ++frame) {
+        script->play(world->clock().realTime() + kFrame, world->input(), locate);
+        rootsBefore.assign(world->roots().begin(), world->roots().end());
+        const size_t objectsBefore = world->objectCount();
+        testing_support::AllocationCounter allocations;
+        world->frame(kFrame);
+        const size_t allocated = allocations.count();
+        total += allocated;
+        // Groups are made under their spawner, effects at the root.
+        if (world->objectCount() > objectsBefore || madeARoot(rootsBefore, world->roots())) ++framesMakingObjects;
+        if (allocated != 0) ++framesAllocating;
+    }
+    // What still allocates, all of it the making of objects: the template's build (objects, components,
+    // their fields), new animators taking up their graphs at their first step (often frames after they
+    // were made, when their group wakes them), and buffers reaching a new high mark (a sequence frame
+    // list, the first hit's timers). A frame that makes an object costs about a hundred allocations.
+    EXPECT_LE(framesAllocating, 60u) << total << " allocations in " << framesAllocating << " of 600 frames";
+    EXPECT_LE(total, 150u * framesMakingObjects) << framesMakingObjects << " frames made objects";
+    // And it was busy: enemies came and went, the player's missiles and the enemies' shots in flight.
+    EXPECT_GT(framesMakingObjects, 0u);
+    EXPECT_FALSE(world->findAllWithTag("Enemy").empty());
+    EXPECT_FALSE(world->findAllWithTag("character proyectile").empty());
+}
