@@ -25,12 +25,12 @@ std::vector<int16_t> toSamples(const Uint8* bytes, size_t length) {
 
 // SDL's own WAV reader and converter: works with no audio device at all.
 std::shared_ptr<const AudioClip> decodeWav(const std::string& path, SDL_RWops* rw) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 0, &spec, &buffer, &length)) return nullptr;
+    if (!SDL_LoadWAV_RW(rw, 0, &wavFormat, &buffer, &length)) return nullptr;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, AudioFormat::kChannels,
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, AudioFormat::kChannels,
                           AudioFormat::kRate) < 0) {
         SDL_FreeWAV(buffer);
         return nullptr;

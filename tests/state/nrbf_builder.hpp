@@ -65,8 +65,8 @@ std::vector<MemberSpec> playerDataMembers();
 template <class ArrayValue>
 void writeMemberValues(NrbfBuilder& b, const std::vector<MemberSpec>& specs, game::SaveRecord r, ArrayValue&& arrayValue) {
     auto fields = game::saveFields(r);
-    for (const auto& spec : specs) {
-        const int f = game::saveFieldIndex(spec.name);
+    for (const auto& member : specs) {
+        const int f = game::saveFieldIndex(member.name);
         std::visit(
             [&](auto* p) {
                 using T = std::remove_pointer_t<decltype(p)>;

@@ -8,7 +8,7 @@
 #include "engine/core/storage.hpp"
 #include "game/state/save_date.hpp"
 #include "game/state/save_json.hpp"
-#include "tools/save_inspector/save_file.hpp"
+#include "tools/save_tool/save_file.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/save_inspector/save_file.hpp"
+#include "tools/save_tool/save_file.hpp"
 
 #include <filesystem>
 #include <fstream>
