@@ -1,6 +1,7 @@
 #include "content/scenes/library_level.hpp"
 
 #include "content/scenes/level_hud.hpp"
+#include "content/scenes/scene_change_screens.hpp"
 #include "content/templates/character_animation.hpp"
 #include "content/templates/character_casting_visuals.hpp"
 #include "content/templates/library_enemies.hpp"
@@ -211,25 +212,6 @@ void fillPools(game::ObjectPooler& pooler, eng::World& world) {
     addWyrmPools(pooler, world);
 }
 
-void fillSounds(game::AudioManager& audio, eng::World& world) {
-    auto* system = world.system<eng::AudioSystem>();
-    auto clip = [&](const std::string& name) {
-        return system ? system->clips().load("sounds/" + name + ".wav") : nullptr;
-    };
-    game::Sound music;
-    music.name = std::string(game::AudioManager::kMusic);
-    music.audioOutputMixer = eng::AudioGroup::Music;
-    music.clip = clip(music.name);
-    music.loop = true;
-    music.volume = 0.6f;
-    audio.sounds.push_back(std::move(music));
-    for (const char* name : kSoundNames) {
-        game::Sound s;
-        s.name = name;
-        s.clip = clip(name);
-        audio.sounds.push_back(std::move(s));
-    }
-}
 
 // The stage's name across the screen while the character flies in; GameManager takes it away.
 Object& stageBanner(const LevelHud& hud) {
@@ -448,8 +430,7 @@ void buildLibraryLevel(eng::World& world) {
         if (loaderRef) loaderRef->backToMainMenu();
     });
 
-    auto& audio = world.create("AudioManager").add<game::AudioManager>();
-    fillSounds(audio, world);
+    buildSceneAudio(world, std::string(game::AudioManager::kMusic), kSoundNames);
 
     auto& mana = hud.manaBar->add<game::ManaHandle>();
     mana.LightManaBar = hud.lightMana;

@@ -79,7 +79,7 @@ LoadingScreen buildLoadingScreen(eng::Object& canvas) {
     return l;
 }
 
-game::AudioManager& buildMenuAudio(eng::World& world, std::initializer_list<const char*> sounds) {
+game::AudioManager& buildSceneAudio(eng::World& world, const std::string& musicFile, std::span<const char* const> sounds) {
     auto& audio = world.create("AudioManager").add<game::AudioManager>();
     auto* system = world.system<eng::AudioSystem>();
     auto clip = [&](const std::string& file) {
@@ -88,7 +88,7 @@ game::AudioManager& buildMenuAudio(eng::World& world, std::initializer_list<cons
     game::Sound music;
     music.name = std::string(game::AudioManager::kMusic);
     music.audioOutputMixer = eng::AudioGroup::Music;
-    music.clip = clip("MenuMusic");
+    music.clip = clip(musicFile);
     music.loop = true;
     music.volume = 0.6f;
     audio.sounds.push_back(std::move(music));

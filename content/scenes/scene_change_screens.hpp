@@ -6,6 +6,7 @@
 #include "engine/core/object.hpp"
 
 #include <initializer_list>
+#include <span>
 #include <string>
 
 namespace eng {
@@ -33,9 +34,13 @@ struct LoadingScreen {
 // Above everything else on the canvas: build it last.
 LoadingScreen buildLoadingScreen(eng::Object& canvas);
 
-// The menu scenes' sound list: the menu music under the name the manager starts with, and the
+// A scene's sound list: its music file under the name the manager starts with, looping, and the
 // given sound names (assets/sounds/<name>.wav).
-game::AudioManager& buildMenuAudio(eng::World& world, std::initializer_list<const char*> sounds);
+game::AudioManager& buildSceneAudio(eng::World& world, const std::string& musicFile, std::span<const char* const> sounds);
+// The menu scenes' list: the menu music and the given sounds.
+inline game::AudioManager& buildMenuAudio(eng::World& world, std::initializer_list<const char*> sounds) {
+    return buildSceneAudio(world, "MenuMusic", std::span<const char* const>(sounds.begin(), sounds.size()));
+}
 
 // Bobs an object up and down by `height` layout pixels forever (a UI element's idle life).
 void addBob(eng::Object& o, float height, float period);
