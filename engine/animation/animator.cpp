@@ -28,6 +28,31 @@ Vec3 withLeastTurnAboutY(Vec3 e) {
 Animator::Animator(const Animator& other)
     : Cloneable<Animator>(other), graph(other.graph), updateMode(other.updateMode), overrides_(other.overrides_) {}
 
+Animator& Animator::operator=(const Animator& other) {
+    if (this == &other) return *this;
+    Cloneable<Animator>::operator=(other);
+    graph = other.graph;
+    updateMode = other.updateMode;
+    overrides_ = other.overrides_;
+    bound_ = nullptr;
+    values_.clear();
+    clips_.clear();
+    behaviours_.clear();
+    behaviourRanges_.clear();
+    handlers_.clear();
+    warned_.clear();
+    sprite_.reset();
+    euler_ = {};
+    eulerKnown_ = false;
+    current_ = -1;
+    time_ = 0;
+    entered_ = false;
+    fresh_ = true;
+    ++changes_;
+    registered_ = false;
+    return *this;
+}
+
 // --- lifecycle ---
 
 void Animator::onCreate() { sprite_ = gameObject().get<SpriteRenderer>(); }

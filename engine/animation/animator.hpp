@@ -33,6 +33,8 @@ public:
     Animator() = default;
     // A copy takes the authored setup; play state and event handlers belong to the original.
     Animator(const Animator& other);
+    // Takes the authored setup of another and starts over unbound, keeping this one's buffers.
+    Animator& operator=(const Animator& other);
 
     // --- parameters (unknown names are logged once and ignored) ---
     void setTrigger(std::string_view name);

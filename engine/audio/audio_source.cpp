@@ -25,6 +25,18 @@ AudioSource::AudioSource(const AudioSource& other)
       group(other.group),
       playOnAwake(other.playOnAwake) {}
 
+AudioSource& AudioSource::operator=(const AudioSource& other) {
+    Cloneable<AudioSource>::operator=(other);
+    clip = other.clip;
+    volume = other.volume;
+    pitch = other.pitch;
+    loop = other.loop;
+    priority = other.priority;
+    group = other.group;
+    playOnAwake = other.playOnAwake;
+    return *this;
+}
+
 AudioSource::~AudioSource() {
     // The system outlives every object of its world; a channel still held is handed back.
     if (playing_) {

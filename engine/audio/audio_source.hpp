@@ -25,6 +25,8 @@ public:
     AudioSource() = default;
     // A copy carries the authored fields only; it starts stopped.
     AudioSource(const AudioSource& other);
+    // Authored fields only; what is playing is this source's own.
+    AudioSource& operator=(const AudioSource& other);
     ~AudioSource() override;
 
     // From the start of the clip, also when it is already playing. Nothing on an inactive object

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace eng {
 
@@ -20,7 +21,6 @@ public:
     Component() = default;
     // A copy keeps the authored state only: it belongs to no object until attached.
     Component(const Component& other) : Tracked(other), enabled_(other.enabled_) {}
-    Component& operator=(const Component&) = delete;
     ~Component() override = default;
 
     Object& gameObject() const { return *object_; }
@@ -62,6 +62,17 @@ public:
 
     // A copy for cloning live objects; components that can be copied override it (see Cloneable).
     virtual std::unique_ptr<Component> clone() const { return nullptr; }
+    // Takes back the state of a copy made by clone(), for a recycled template copy. Buffers keep their
+    // room, so a comeback allocates nothing. Only when restorable().
+    virtual bool restorable() const { return false; }
+    virtual void restore(const Component& /*copy*/) {}
+
+protected:
+    // Assignment keeps the identity (object, token, lifecycle) and takes only the authored switch.
+    Component& operator=(const Component& other) {
+        enabled_ = other.enabled_;
+        return *this;
+    }
 
 private:
     friend class Object;
@@ -81,6 +92,11 @@ class Cloneable : public Base {
 public:
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    // Components that cannot be assigned (UI controls with their listeners) are simply never recycled.
+    bool restorable() const override { return std::is_copy_assignable_v<Derived>; }
+    void restore(const Component& copy) override {
+        if constexpr (std::is_copy_assignable_v<Derived>) static_cast<Derived&>(*this) = static_cast<const Derived&>(copy);
     }
 };
 

@@ -13,6 +13,7 @@ namespace eng {
 
 class Component;
 class World;
+struct TemplateCopy;
 
 class Object : public Tracked {
 public:
@@ -109,6 +110,8 @@ private:
     bool live_ = false;  // lifecycle calls are made; false while a template or scene is being built
     bool destroyPending_ = false;
     int sceneHandle_ = 0;
+    TemplateCopy* templateCopy_ = nullptr;  // the recycling copy this object was built in, if any
+    int copyNode_ = 0;                      // its place in that copy
 };
 
 }  // namespace eng

@@ -16,6 +16,9 @@ struct Template {
     std::string name;
     // Fills the fresh root (named after the template) with components and children.
     std::function<void(Object& root)> build;
+    // A destroyed copy is kept and handed out again as new (every component must be Cloneable), so
+    // what a stage makes again and again stops costing allocations once it has been made.
+    bool recycle = false;
 };
 
 class Templates {

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/template_copy.hpp"
 
 #include <algorithm>
 
@@ -17,6 +18,7 @@ World::~World() {
     // Quitting: every object is disabled and destroyed, so components can let go of engine layers.
     std::vector<Object*> roots = roots_;
     for (Object* r : roots) destroyNow(*r);
+    releaseCopies();
     objects_.clear();
     systems_.clear();
 }
@@ -82,6 +84,7 @@ void World::removeRoot(Object& o) { std::erase(roots_, &o); }
 Object& World::create(std::string name, Object* parent) {
     auto owned = std::make_unique<Object>(*this, std::move(name));
     Object& o = *owned;
+    if (recordingBuild_ > 0) o.setBuilding(true);
     objects_.emplace(&o, std::move(owned));
     o.parent_ = parent;
     if (parent) {
@@ -113,14 +116,35 @@ void World::endBuild() {
     commit(roots);
 }
 
-void World::commit(Object& root) { commit(std::vector<Object*>{&root}); }
+namespace {
+// Borrows one of the world's kept work lists for the length of a call; nested calls take the next.
+class ScratchList {
+public:
+    ScratchList(std::vector<std::unique_ptr<std::vector<Object*>>>& lists, size_t& inUse) : inUse_(inUse) {
+        if (inUse == lists.size()) lists.push_back(std::make_unique<std::vector<Object*>>());
+        list_ = lists[inUse++].get();
+        list_->clear();
+    }
+    ~ScratchList() { --inUse_; }
+    ScratchList(const ScratchList&) = delete;
+    ScratchList& operator=(const ScratchList&) = delete;
+    std::vector<Object*>& operator*() { return *list_; }
 
-void World::commit(const std::vector<Object*>& roots) {
+private:
+    std::vector<Object*>* list_;
+    size_t& inUse_;
+};
+}  // namespace
+
+void World::commit(Object* const* roots, size_t count) {
     // Everything becomes findable first, then the creation calls run in order:
     // a component may look for any object of the same build from its onCreate.
-    std::vector<Object*> activated;
-    for (Object* root : roots) {
-        std::vector<Object*> stack{root};
+    ScratchList activatedList(scratch_, scratchInUse_);
+    ScratchList stackList(scratch_, scratchInUse_);
+    std::vector<Object*>& activated = *activatedList;
+    std::vector<Object*>& stack = *stackList;
+    for (size_t r = 0; r < count; ++r) {
+        stack.push_back(roots[r]);
         while (!stack.empty()) {
             Object* o = stack.back();
             stack.pop_back();
@@ -131,16 +155,29 @@ void World::commit(const std::vector<Object*>& roots) {
             for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
         }
     }
-    for (Object* o : activated)
+    // By index: a creation call may instantiate, and that commit borrows the next list.
+    for (size_t i = 0; i < activated.size(); ++i) {
+        Object* o = activated[i];
         if (objects_.contains(o) && o->activeInHierarchy_) deliverActivation(*o);
+    }
 }
 
-Object& World::instantiate(const Template& t, Vec3 position, Quat rotation, Object* parent) {
+Object& World::buildFresh(const Template& t) {
     ++buildDepth_;
     Object& root = create(t.name, nullptr);
     if (t.build) t.build(root);
     --buildDepth_;
     std::erase(uncommitted_, &root);
+    return root;
+}
+
+Object& World::instantiate(const Template& t, Vec3 position, Quat rotation, Object* parent) {
+    Object& root = t.recycle ? takeCopy(t) : buildFresh(t);
+    placeInstance(root, position, rotation, parent);
+    return root;
+}
+
+void World::placeInstance(Object& root, Vec3 position, Quat rotation, Object* parent) {
     if (parent) root.setParent(parent, false);
     root.setPosition(position);
     root.setRotation(rotation);
@@ -148,7 +185,6 @@ Object& World::instantiate(const Template& t, Vec3 position, Quat rotation, Obje
         commit(root);
     else if (!parent)
         uncommitted_.push_back(&root);
-    return root;
 }
 
 Object& World::instantiateLocal(const Template& t, Object* parent) {
@@ -196,19 +232,14 @@ Object& World::clone(const Object& original, Object* parent) {
     --buildDepth_;
     std::erase(uncommitted_, &root);
     root.activeSelf_ = original.activeSelf_;
-    if (parent) root.setParent(parent, false);
-    root.setPosition(original.position());
-    root.setRotation(original.rotation());
-    if (buildDepth_ == 0 && (!parent || parent->live_))
-        commit(root);
-    else if (!parent)
-        uncommitted_.push_back(&root);
+    placeInstance(root, original.position(), original.rotation(), parent);
     return root;
 }
 
 void World::componentAttached(Component& c) {
     components_.push_back(&c);
     Object& o = *c.object_;
+    if (recordingBuild_ > 0 && !o.live_) c.setBuilding(true);
     if (!o.live_ || !o.activeInHierarchy_) return;
     c.created_ = true;
     c.onCreate();
@@ -312,6 +343,8 @@ void World::applyDestroys() {
         for (Component* c : comps) {
             Object& o = *c->object_;
             if (!objects_.contains(&o)) continue;
+            // A copy missing a component can no longer come back as new.
+            if (o.templateCopy_) breakCopy(*o.templateCopy_);
             scheduler_.stopAll(*c);
             scheduler_.cancelInvokes(*c);
             if (c->enableCalled_) {
@@ -341,6 +374,10 @@ void World::applyDestroys() {
 }
 
 void World::destroyNow(Object& o) {
+    if (o.templateCopy_) {
+        retire(o);
+        return;
+    }
     if (o.activeInHierarchy_) deactivateTree(o);
     // Children first, so nothing outlives its parent; each unlinks itself from the list as it goes.
     while (!o.children_.empty()) destroyNow(*o.children_.back());
@@ -367,6 +404,8 @@ void World::unloadSceneObjects() {
     std::vector<Object*> roots = roots_;
     for (Object* r : roots)
         if (r->sceneHandle_ != kSurvivorScene && objects_.contains(r)) destroyNow(*r);
+    // Kept copies belong to the scene that made them; the next one builds its own.
+    releaseCopies();
     if (componentsDirty_) {
         std::erase(components_, nullptr);
         componentsDirty_ = false;

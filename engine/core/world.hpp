@@ -32,6 +32,8 @@
 namespace eng {
 
 class Component;
+struct TemplateCopy;
+struct TemplateStock;
 
 // An engine layer that takes part in the frame (physics, animation, UI, audio, rendering...).
 class System {
@@ -82,6 +84,11 @@ public:
     Object* instantiate(std::string_view resourcePath, Vec3 position = {}, Quat rotation = {}, Object* parent = nullptr);
     // A copy of a live object and its subtree (components must be Cloneable).
     Object& clone(const Object& original, Object* parent = nullptr);
+    // Builds copies of a recycling template ahead of play and keeps them, so that even its first
+    // hand-outs cost no allocation. Does nothing for a template that does not recycle.
+    void prewarm(const Template& t, int copies);
+    // Copies of the template kept whole and ready to hand out.
+    size_t readyCopies(const Template& t) const;
 
     // Lifecycle calls of objects created while a build is open wait until it closes,
     // so a scene's components all exist before the first onCreate.
@@ -115,8 +122,23 @@ private:
     friend class Component;
     friend class SceneManager;
 
-    void commit(Object& root);
-    void commit(const std::vector<Object*>& roots);
+    void commit(Object& root) {
+        Object* only = &root;
+        commit(&only, 1);
+    }
+    void commit(const std::vector<Object*>& roots) { commit(roots.data(), roots.size()); }
+    void commit(Object* const* roots, size_t count);
+    void placeInstance(Object& root, Vec3 position, Quat rotation, Object* parent);
+    Object& buildFresh(const Template& t);
+    // Recycling template copies (world_recycling.cpp).
+    TemplateStock& stockOf(const Template& t);
+    Object& takeCopy(const Template& t);
+    Object& buildRecorded(const Template& t, TemplateStock& stock);
+    void recordCopy(const Template& t, TemplateStock& stock, Object& root);
+    void reviveCopy(TemplateCopy& copy);
+    void retire(Object& o);
+    void breakCopy(TemplateCopy& copy);
+    void releaseCopies();
     void activateTree(Object& root);
     void deactivateTree(Object& root);
     void deliverActivation(Object& o);
@@ -141,6 +163,11 @@ private:
     std::unordered_map<std::type_index, System*> systemIndex_;
 
     std::unordered_map<const Object*, std::unique_ptr<Object>> objects_;
+    std::unordered_map<const Template*, std::unique_ptr<TemplateStock>> stocks_;
+    int recordingBuild_ = 0;  // inside the build of a recycling template
+    // Work lists of commit, one per nesting level (a creation call may instantiate), kept for reuse.
+    std::vector<std::unique_ptr<std::vector<Object*>>> scratch_;
+    size_t scratchInUse_ = 0;
     std::vector<Object*> roots_;
     std::vector<Component*> components_;  // in the order they were added; nullptr once removed
     std::vector<Ref<Component>> pendingStarts_;

@@ -116,11 +116,22 @@ private:
     OverlapQuery* overlapQuery();
     Vec2 origin() const;
 
-    // Run state. A copy of the component (a pooled clone) starts from a fresh one.
+    // Run state. A copy of the component (a pooled clone) starts from a fresh one; an assigned one
+    // (a recycled copy) starts over too, keeping its buffers and its texture.
     struct Runtime {
         Runtime() = default;
         Runtime(const Runtime&) {}
-        Runtime& operator=(const Runtime&) = delete;
+        Runtime& operator=(const Runtime&) {
+            alive = 0;
+            playing = emitting = false;
+            cycleTime = emitCarry = 0;
+            vertices.clear();
+            indices.clear();
+            hits.clear();
+            touched.clear();
+            warnedNoQuery = false;
+            return *this;
+        }
 
         std::vector<Particle> pool;  // [0, alive) are the live particles
         size_t alive = 0;

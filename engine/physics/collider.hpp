@@ -16,6 +16,14 @@ class Collider : public Component {
 public:
     Collider() = default;
     Collider(const Collider& o) : Component(o), offset(o.offset), isTrigger(o.isTrigger), continuous(o.continuous) {}
+    // Authored fields only: the registration with the physics layer is its own.
+    Collider& operator=(const Collider& o) {
+        Component::operator=(o);
+        offset = o.offset;
+        isTrigger = o.isTrigger;
+        continuous = o.continuous;
+        return *this;
+    }
 
     Vec2 offset{};           // in the object's local units: scaled and mirrored with it
     bool isTrigger = false;  // reports enter/exit and never pushes

@@ -22,6 +22,20 @@ public:
     Rigidbody2D(const Rigidbody2D& o)
         : Cloneable(o), bodyType(o.bodyType), mass(o.mass), linearDrag(o.linearDrag), angularDrag(o.angularDrag),
           gravityScale(o.gravityScale), fixedRotation(o.fixedRotation), bullet(o.bullet) {}
+    // Authored fields only: the body is the physics layer's, made and freed with activation.
+    Rigidbody2D& operator=(const Rigidbody2D& o) {
+        Cloneable::operator=(o);
+        bodyType = o.bodyType;
+        mass = o.mass;
+        linearDrag = o.linearDrag;
+        angularDrag = o.angularDrag;
+        gravityScale = o.gravityScale;
+        fixedRotation = o.fixedRotation;
+        bullet = o.bullet;
+        pendingVelocity_ = pendingForce_ = pendingImpulse_ = {};
+        pendingAngularVelocity_ = 0;
+        return *this;
+    }
 
     BodyType bodyType = BodyType::Dynamic;
     float mass = 1;

@@ -35,6 +35,12 @@ public:
 
     Graphic() = default;
     Graphic(const Graphic& other) : Component(other), color(other.color), raycastTarget(other.raycastTarget) {}
+    Graphic& operator=(const Graphic& other) {
+        Component::operator=(other);
+        color = other.color;
+        raycastTarget = other.raycastTarget;
+        return *this;
+    }
 
     virtual void drawUi(RenderBackend& backend, const UiDrawState& state) = 0;
 
