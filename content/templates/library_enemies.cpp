@@ -180,7 +180,8 @@ void registerLibraryEnemyTemplates(eng::Templates& templates) {
     for (const Group& g : groups())
         for (bool mirrored : {false, true})
             templates.add("Prefabs/" + groupName(g, mirrored),
-                          {groupName(g, mirrored), [&g, mirrored](Object& r) { buildGroup(r, g, mirrored); }});
+                          {groupName(g, mirrored), [&g, mirrored](Object& r) { buildGroup(r, g, mirrored); },
+                           /*recycle=*/true});
 }
 
 std::vector<std::string> libraryGroupNames(int stage, bool mirrored) {

@@ -143,7 +143,8 @@ void registerLibraryPickupTemplates(eng::Templates& templates) {
     templates.add("Prefabs/Heal", {"Heal", [](Object& r) { token(r, game::names::kHeartTag, kHeartLook, 2, true); }});
     templates.add("Prefabs/coinGroupTag", {"CoinGroup", coinGroup});
     for (const CreatedGroup& g : createdGroups())
-        templates.add(std::string("Prefabs/") + g.name, {g.name, [&g](Object& r) { createdGroup(r, g.pieces); }});
+        templates.add(std::string("Prefabs/") + g.name,
+                      {g.name, [&g](Object& r) { createdGroup(r, g.pieces); }, /*recycle=*/true});
 }
 
 std::vector<std::string> libraryPickupGroupNames() {

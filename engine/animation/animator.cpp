@@ -39,7 +39,7 @@ Animator& Animator::operator=(const Animator& other) {
     clips_.clear();
     behaviours_.clear();
     behaviourRanges_.clear();
-    handlers_.clear();
+    for (EventHandler& h : handlers_) h.owner.reset();  // their places are taken over, not freed
     warned_.clear();
     sprite_.reset();
     euler_ = {};
@@ -71,6 +71,14 @@ void Animator::onDisable() {
         if (auto* system = world().system<AnimationSystem>()) system->remove(*this);
     registered_ = false;
     restart();
+}
+
+void Animator::prepare() {
+    constexpr size_t kHandlerPlaces = 8;  // an enemy registers five
+    while (handlers_.size() < kHandlerPlaces) handlers_.push_back({});
+    if (!bind()) return;
+    bound_ = nullptr;
+    current_ = -1;
 }
 
 bool Animator::bind() {
@@ -231,7 +239,15 @@ void Animator::setOverrides(std::shared_ptr<const AnimationOverrides> overrides)
 // --- events ---
 
 void Animator::registerEvent(std::string method, const Component& owner, std::function<void()> fn) {
-    std::erase_if(handlers_, [](const EventHandler& h) { return !h.owner; });
+    // The place of a handler whose owner is gone is taken over, so a recycled enemy registering its
+    // events again allocates nothing and the list never grows past what is alive at once.
+    for (EventHandler& h : handlers_) {
+        if (h.owner) continue;
+        h.method = std::move(method);
+        h.owner = Ref<const Component>(&owner);
+        h.fn = std::move(fn);
+        return;
+    }
     handlers_.push_back({std::move(method), Ref<const Component>(&owner), std::move(fn)});
 }
 

@@ -69,6 +69,8 @@ public:
     void onCreate() override;
     void onEnable() override;
     void onDisable() override;
+    // Binds the graph once and lets go again, keeping the room; and keeps places for event handlers.
+    void prepare() override;
 
 private:
     struct EventHandler {

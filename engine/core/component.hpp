@@ -62,9 +62,16 @@ public:
 
     // A copy for cloning live objects; components that can be copied override it (see Cloneable).
     virtual std::unique_ptr<Component> clone() const { return nullptr; }
-    // Takes back the state of a copy made by clone(), for a recycled template copy. Buffers keep their
-    // room, so a comeback allocates nothing. Only when restorable().
+    // The state a recycled template copy comes back to, taken right after the build: a copy like
+    // clone(), but for this same object, so links the build made are kept where clone() lets them go.
+    virtual std::unique_ptr<Component> asBuilt() const { return clone(); }
+    // Takes back the state of asBuilt(), for a recycled template copy. Buffers keep their room, so a
+    // comeback allocates nothing. Only when restorable().
     virtual bool restorable() const { return false; }
+    // On a template copy made ahead of play (World::prewarm): makes the room play will need, so the
+    // copy's first life allocates no more than its later ones. No lifecycle call has run; nothing may
+    // be seen or heard.
+    virtual void prepare() {}
     virtual void restore(const Component& /*copy*/) {}
 
 protected:

@@ -142,6 +142,7 @@ bool Storage::writeOrExplain(const std::string& path, std::string_view bytes, st
 }
 
 bool Storage::write(std::string_view name, std::string_view bytes) {
+    ++writesAsked_;
     if (!isValidName(name)) {
         log::error("storage: refused to write \"" + std::string(name) + "\": not a plain file name");
         return false;

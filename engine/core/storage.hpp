@@ -40,6 +40,8 @@ public:
     // Replaces the file whole. False when the folder cannot be written; the old file is then kept.
     // A failure is logged once per run of failures of the same file, not at every save.
     bool write(std::string_view name, std::string_view bytes);
+    // Writes asked for so far, whatever their outcome: a way to tell the moments the game saved.
+    size_t writesAsked() const { return writesAsked_; }
     bool exists(std::string_view name) const;
     // Removes the file; true when it is gone afterwards.
     bool remove(std::string_view name);
@@ -53,6 +55,7 @@ private:
     // Failed writes of each file since its last success, so that a full or read-only folder
     // produces one log line instead of one per save.
     std::map<std::string, int, std::less<>> failedWrites_;
+    size_t writesAsked_ = 0;
 
     bool writeOrExplain(const std::string& path, std::string_view bytes, std::string& why) const;
 };

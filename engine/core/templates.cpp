@@ -22,12 +22,23 @@ void Templates::add(std::string_view resourcePath, Template t) {
         auto slash = resourcePath.rfind('/');
         t.name = std::string(slash == std::string_view::npos ? resourcePath : resourcePath.substr(slash + 1));
     }
-    byPath_[lowerCase(resourcePath)] = std::move(t);
+    byPath_.insert_or_assign(std::string(resourcePath), std::move(t));
 }
 
 const Template* Templates::find(std::string_view resourcePath) const {
-    auto it = byPath_.find(lowerCase(resourcePath));
+    auto it = byPath_.find(resourcePath);
     return it == byPath_.end() ? nullptr : &it->second;
 }
+
+size_t Templates::PathHash::operator()(std::string_view path) const {
+    size_t h = 14695981039346656037ull;  // FNV-1a over the lower-case bytes
+    for (unsigned char c : path) {
+        h ^= static_cast<unsigned char>(std::tolower(c));
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+bool Templates::PathEqual::operator()(std::string_view a, std::string_view b) const { return equalsIgnoreCase(a, b); }
 
 }  // namespace eng

@@ -28,7 +28,16 @@ public:
     bool contains(std::string_view resourcePath) const { return find(resourcePath) != nullptr; }
 
 private:
-    std::unordered_map<std::string, Template> byPath_;
+    // Paths compare ignoring case, and a lookup builds no string: spawners look up every copy.
+    struct PathHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view path) const;
+    };
+    struct PathEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    std::unordered_map<std::string, Template, PathHash, PathEqual> byPath_;
 };
 
 std::string lowerCase(std::string_view text);

@@ -12,7 +12,10 @@ namespace {
 constexpr int kSurvivorScene = -1;
 }
 
-World::World() : scheduler_(clock_), scenes_(*this) {}
+World::World() : scheduler_(clock_), scenes_(*this) {
+    // Room for what a busy stage has timed to go at once, so a new high mark does not land mid-play.
+    delayedDestroys_.reserve(64);
+}
 
 World::~World() {
     // Quitting: every object is disabled and destroyed, so components can let go of engine layers.

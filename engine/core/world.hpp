@@ -62,6 +62,7 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     Input& input() { return input_; }
     Templates& templates() { return templates_; }
+    const Templates& templates() const { return templates_; }
     SceneManager& scenes() { return scenes_; }
 
     template <class T>

@@ -9,9 +9,23 @@
 #include "engine/core/template_copy.hpp"
 #include "engine/core/world.hpp"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <typeinfo>
 
 namespace eng {
+
+namespace {
+std::string typeName(const Component& c) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(typeid(c).name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && readable ? readable : typeid(c).name();
+    std::free(readable);
+    return name;
+}
+}  // namespace
 
 TemplateStock& World::stockOf(const Template& t) {
     auto& slot = stocks_[&t];
@@ -65,8 +79,8 @@ void World::recordCopy(const Template& t, TemplateStock& stock, Object& root) {
         n.localRotation = o.localRotation_;
         n.localScale = o.localScale_;
         for (auto& c : o.components_) {
-            std::unique_ptr<Component> asBuilt = c->restorable() ? c->clone() : nullptr;
-            if (!asBuilt && refusal.empty()) refusal = "a component of " + o.name + " cannot be copied";
+            std::unique_ptr<Component> asBuilt = c->restorable() ? c->asBuilt() : nullptr;
+            if (!asBuilt && refusal.empty()) refusal = "the " + typeName(*c) + " of " + o.name + " cannot be copied";
             n.components.push_back(c.get());
             n.asBuilt.push_back(std::move(asBuilt));
         }
@@ -171,8 +185,13 @@ void World::prewarm(const Template& t, int copies) {
     if (!t.recycle) return;
     TemplateStock& stock = stockOf(t);
     // Built and parked at once: never live, so no lifecycle call runs.
-    while (!stock.refused && stock.ready.size() < static_cast<size_t>(std::max(copies, 0)))
-        destroyNow(buildRecorded(t, stock));
+    while (!stock.refused && stock.ready.size() < static_cast<size_t>(std::max(copies, 0))) {
+        Object& root = buildRecorded(t, stock);
+        if (root.templateCopy_)
+            for (TemplateCopy::Node& n : root.templateCopy_->nodes)
+                for (Component* c : n.components) c->prepare();
+        destroyNow(root);
+    }
 }
 
 size_t World::readyCopies(const Template& t) const {

@@ -14,6 +14,9 @@ template <class T>
 uint32_t takeIndex(std::vector<T>& list, std::vector<uint32_t>& freeList) {
     if (freeList.empty()) {
         list.emplace_back();
+        // Every index may come back free at once; the room for that is made now, with the list's,
+        // so handing indices back never allocates.
+        freeList.reserve(list.capacity());
         return uint32_t(list.size() - 1);
     }
     uint32_t i = freeList.back();

@@ -11,6 +11,13 @@ class Button : public Cloneable<Button, Selectable> {
 public:
     UiEvent<> onClick;
 
+    std::unique_ptr<Component> asBuilt() const override {
+        auto copy = std::make_unique<Button>(*this);
+        keepLinksIn(*copy);
+        return copy;
+    }
+    bool restorable() const override { return onClick.listenerCount() == 0; }
+
     void onPointerClick(const PointerEvent&) override;
 };
 

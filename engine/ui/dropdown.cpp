@@ -14,6 +14,13 @@ Dropdown::Dropdown(const Dropdown& other)
     : Cloneable<Dropdown, Selectable>(other), options(other.options), itemHeight(other.itemHeight),
       value_(other.value_) {}
 
+std::unique_ptr<Component> Dropdown::asBuilt() const {
+    auto copy = std::make_unique<Dropdown>(*this);
+    keepLinksIn(*copy);
+    copy->captionText = captionText;
+    return copy;
+}
+
 void Dropdown::set(int v, bool notify) {
     const int last = std::max(0, static_cast<int>(options.size()) - 1);
     v = std::clamp(v, 0, last);

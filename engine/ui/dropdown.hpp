@@ -23,6 +23,9 @@ public:
 
     Dropdown() = default;
     Dropdown(const Dropdown& other);
+    Dropdown& operator=(const Dropdown&) = default;
+    std::unique_ptr<Component> asBuilt() const override;
+    bool restorable() const override { return onValueChanged.listenerCount() == 0; }
 
     int value() const { return value_; }
     void setValue(int v);

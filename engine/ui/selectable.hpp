@@ -33,6 +33,7 @@ public:
     Selectable() = default;
     // A copy tints its own picture: the link is found again on the copy's object.
     Selectable(const Selectable& other);
+    Selectable& operator=(const Selectable&) = default;
 
     bool isInteractable() const;
     bool isPressed() const { return presses_ > 0; }
@@ -48,6 +49,13 @@ public:
 
     // Points the tint at another picture (or none).
     void setTargetGraphic(Graphic* g);
+
+protected:
+    // For asBuilt(): the copy keeps the links this control was built with.
+    void keepLinksIn(Selectable& copy) const {
+        copy.targetGraphic = targetGraphic;
+        copy.pressedContent = pressedContent;
+    }
 
 private:
     void setPresses(int n);

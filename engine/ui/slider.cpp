@@ -14,6 +14,14 @@ Slider::Slider(const Slider& other)
       max_(other.max_),
       value_(other.value_) {}
 
+std::unique_ptr<Component> Slider::asBuilt() const {
+    auto copy = std::make_unique<Slider>(*this);
+    keepLinksIn(*copy);
+    copy->fillRect = fillRect;
+    copy->handleRect = handleRect;
+    return copy;
+}
+
 float Slider::clamped(float v) const {
     if (std::isnan(v)) v = min_;
     const float hi = std::max(min_, max_);

@@ -23,6 +23,10 @@ public:
 
     Slider() = default;
     Slider(const Slider& other);
+    Slider& operator=(const Slider&) = default;
+    std::unique_ptr<Component> asBuilt() const override;
+    // A slider built with listeners cannot get them back; its template is built fresh each time.
+    bool restorable() const override { return onValueChanged.listenerCount() == 0; }
 
     float minValue() const { return min_; }
     float maxValue() const { return max_; }

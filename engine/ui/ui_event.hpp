@@ -23,7 +23,12 @@ public:
     UiEvent() : state_(std::make_shared<State>()) {}
     // A copied control starts with no listeners: they belong to whoever added them to the original.
     UiEvent(const UiEvent&) : UiEvent() {}
-    UiEvent& operator=(const UiEvent&) = delete;
+    // An assigned control (a recycled copy) is left with no listeners either: whoever added them adds
+    // them again when the copy comes back.
+    UiEvent& operator=(const UiEvent&) {
+        removeAllListeners();
+        return *this;
+    }
 
     ListenerId addListener(Listener fn) {
         if (!fn) return 0;

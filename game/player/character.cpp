@@ -130,7 +130,13 @@ void character::update() {
         stats->coins = coins;
         stats->crystals = crystal;
     }
-    if (endlevel) startSequence(GetInvulnerableEndLevel());
+    // Started once per stage end rather than every frame: the same window without contacts, without
+    // a new sequence a frame piling up (twenty seconds of them, each switching contacts back on as
+    // it ends).
+    if (endlevel && !endLevelInvulnerable_) {
+        endLevelInvulnerable_ = true;
+        startSequence(GetInvulnerableEndLevel());
+    }
     updateKickVisual(dt);
 }
 

@@ -195,7 +195,8 @@ private:
     eng::Sequence GetInvulnerableEndLevel();
     eng::Sequence GetInvulnerablePower();
     eng::Sequence Death();
-    bool deathHandled_ = false;  // the death sequence runs once per death
+    bool deathHandled_ = false;         // the death sequence runs once per death
+    bool endLevelInvulnerable_ = false;  // the end-of-stage window has begun
 };
 
 }  // namespace game

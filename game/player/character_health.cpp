@@ -137,8 +137,13 @@ eng::Sequence character::GetInvulnerableRift() {
 }
 
 eng::Sequence character::GetInvulnerableEndLevel() {
-    setEnemyContacts(false);
-    co_await eng::WaitSeconds{kEndLevelWindow};
+    // Contacts are put off again every frame of the window, so a hit or rift window that ends
+    // meanwhile cannot switch them back on for good.
+    const double end = time().time() + kEndLevelWindow;
+    while (time().time() < end) {
+        setEnemyContacts(false);
+        co_await eng::NextFrame{};
+    }
     setEnemyContacts(true);
 }
 

@@ -5,7 +5,7 @@
 
 namespace game {
 
-class Coin : public GroupPickup {
+class Coin : public eng::Cloneable<Coin, GroupPickup> {
 protected:
     bool withinMagnetReach(eng::Vec3 self, eng::Vec3 target) const override;
     bool driftsAlone() const override { return false; }

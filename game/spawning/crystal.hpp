@@ -5,7 +5,7 @@
 
 namespace game {
 
-class Crystal : public GroupPickup {
+class Crystal : public eng::Cloneable<Crystal, GroupPickup> {
 protected:
     bool withinMagnetReach(eng::Vec3 self, eng::Vec3 target) const override;
     bool driftsAlone() const override { return true; }

@@ -13,6 +13,11 @@ void EnemySpawner::drawNext() {
     enemyType = enemyName.empty() ? 0 : world().random().range(0, static_cast<int>(enemyName.size()) - 1);
 }
 
+void EnemySpawner::onCreate() {
+    // One group is out at a time; made now, none is built during play.
+    groups_.prewarm(world(), enemyName, 1);
+}
+
 void EnemySpawner::onStart() {
     drawNext();
     if (!enemyContainer) eng::log::warn(gameObject().name + " has no enemy container: its first group is its last");
@@ -30,11 +35,9 @@ void EnemySpawner::update() {
     if (!enemy) spawnTime -= time().deltaTime();
     if (spawnTime <= 0 && !enemy) {
         enemyCount = 1;
-        if (!enemyName.empty()) {
-            // An unknown name is logged by the world; the empty container then starts the next wait.
-            world().instantiate("Prefabs/" + enemyName[static_cast<size_t>(enemyType)], gameObject().position(), {},
-                                container);
-        }
+        // An unknown name was logged when the list was read; the empty container then starts the next wait.
+        if (const eng::Template* group = groups_.at(world(), enemyName, static_cast<size_t>(enemyType)))
+            world().instantiate(*group, gameObject().position(), {}, container);
         enemies = true;
         enemy = true;
     }

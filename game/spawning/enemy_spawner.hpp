@@ -5,6 +5,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/template_choices.hpp"
 
 #include <string>
 #include <vector>
@@ -33,11 +34,13 @@ public:
     void SetEnemyCount(int count) { enemyCount = static_cast<float>(count); }
     void OneDown() { enemyCount -= 1; }
 
+    void onCreate() override;
     void onStart() override;
     void update() override;
 
 private:
     void drawNext();
+    eng::TemplateChoices groups_{"Prefabs/"};
 };
 
 // The spawner an enemy at this height reports to: "Enemy Spawner (Up)" above the line y = 0,

@@ -7,7 +7,11 @@ namespace game {
 
 class MageHandSpawner : public TimedTemplateSpawner {
 protected:
-    std::string templatePath() const override { return "Prefabs/MageHand"; }
+    const std::vector<std::string>& templateNames() const override {
+        static const std::vector<std::string> hand{"MageHand"};
+        return hand;
+    }
+    size_t nextTemplate() const override { return 0; }
 };
 
 }  // namespace game

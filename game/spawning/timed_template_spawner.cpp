@@ -10,6 +10,12 @@ void TimedTemplateSpawner::drawNext() {
     if (!TokenName.empty()) TokenType = world().random().range(0, static_cast<int>(TokenName.size()) - 1);
 }
 
+void TimedTemplateSpawner::onCreate() {
+    // Made now, so none is built during play. Two of each: a pickup group lives up to 10 s and the
+    // next may come 3 s after the previous one is taken.
+    templates_.prewarm(world(), templateNames(), 2);
+}
+
 void TimedTemplateSpawner::onStart() {
     drawNext();
     Cha = world().findComponent<character>();
@@ -26,7 +32,9 @@ void TimedTemplateSpawner::update() {
     if (spawnTime <= 0 && !Currency) {
         TokenCount = 1;
         const eng::Vec3 at = self.position();
-        world().instantiate(templatePath(), {at.x, at.y + world().random().range(kLowOffset, kHighOffset), at.z});
+        const float height = at.y + world().random().range(kLowOffset, kHighOffset);
+        if (const eng::Template* t = templates_.at(world(), templateNames(), nextTemplate()))
+            world().instantiate(*t, {at.x, height, at.z});
         currencies = true;
         Currency = true;
     }

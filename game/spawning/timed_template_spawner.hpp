@@ -5,6 +5,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/template_choices.hpp"
 
 #include <string>
 #include <vector>
@@ -30,15 +31,18 @@ public:
     void SetTokenCount(int count) { TokenCount = static_cast<float>(count); }
     void OneDown() { TokenCount -= 1; }
 
+    void onCreate() override;
     void onStart() override;
     void update() override;
 
 protected:
-    // The resource path of the next copy.
-    virtual std::string templatePath() const = 0;
+    // The names below "Prefabs/" this spawner makes, and which one comes next.
+    virtual const std::vector<std::string>& templateNames() const { return TokenName; }
+    virtual size_t nextTemplate() const { return static_cast<size_t>(TokenType); }
 
 private:
     void drawNext();
+    eng::TemplateChoices templates_{"Prefabs/"};
 };
 
 }  // namespace game

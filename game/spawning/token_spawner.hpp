@@ -7,9 +7,6 @@
 
 namespace game {
 
-class TokenSpawner : public TimedTemplateSpawner {
-protected:
-    std::string templatePath() const override;
-};
+class TokenSpawner : public TimedTemplateSpawner {};
 
 }  // namespace game

@@ -1,6 +1,6 @@
-// A busy stage of the Library, once its pools are filled and its enemies are coming, mostly keeps off the
-// heap: pools hand out, shots fly, the HUD updates without allocating. What still allocates is the making
-// of new objects from templates (enemy groups, coin and crystal groups, effects) with their components.
+// A busy stage of the Library, once its pools are filled and its enemies are coming, keeps off the heap:
+// pools hand out, shots fly, enemy groups and pickup groups come back as recycled copies, the HUD
+// updates. The only frames that allocate are the ones that write the save at a checkpoint.
 // A count, not a timing.
 
 #include "content/whole_game_fixture.hpp"
@@ -24,12 +24,12 @@ bool madeARoot(const std::vector<eng::Object*>& before, const std::vector<eng::O
 
 }  // namespace
 
-TEST_F(WholeGame, BusyLibraryStageHandsOutWithoutAllocatingAndFramesRarelyAllocate) {
+TEST_F(WholeGame, BusyLibraryStageAllocatesOnlyWhenItSaves) {
     content::ensureGameState(*world, *services);
     ASSERT_TRUE(world->scenes().loadNow("Level 1 (Library)"));
     // Rise and sink in a steady rhythm while tapping the light power.
     std::string text;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 60; ++i) {
         text += std::to_string(i * 1.0) + " hold 0.45\n";
         text += std::to_string(i * 1.0 + 0.5) + " tap UI/HUD/PowersHud/Power/Power Light\n";
     }
@@ -52,31 +52,34 @@ TEST_F(WholeGame, BusyLibraryStageHandsOutWithoutAllocatingAndFramesRarelyAlloca
     const size_t handedOut = handOutEveryPool();
     EXPECT_EQ(handOuts.count(), 0u);
     EXPECT_GE(handedOut, 7u);
+    run(1.0);  // that burst of shots and pickups plays out
 
+    // 25 s of play, past the checkpoints at half and three quarters of the stage.
     auto locate = content::controlLocator(*world);
-    size_t total = 0, framesMakingObjects = 0, framesAllocating = 0;
+    size_t framesSaving = 0, framesMakingObjects = 0, allocationsOutsideSaves = 0, framesOutsideSaves = 0;
     std::vector<eng::Object*> rootsBefore;
     rootsBefore.reserve(4096);
-    for (int frame = 0; frame < 600; ++frame) {
+    for (int frame = 0; frame < 1500; ++frame) {
         script->play(world->clock().realTime() + kFrame, world->input(), locate);
         rootsBefore.assign(world->roots().begin(), world->roots().end());
         const size_t objectsBefore = world->objectCount();
+        const size_t writesBefore = storage->writesAsked();
         testing_support::AllocationCounter allocations;
         world->frame(kFrame);
         const size_t allocated = allocations.count();
-        total += allocated;
-        // Groups are made under their spawner, effects at the root.
+        // Groups come under their spawner, pickup groups at the root.
         if (world->objectCount() > objectsBefore || madeARoot(rootsBefore, world->roots())) ++framesMakingObjects;
-        if (allocated != 0) ++framesAllocating;
+        if (storage->writesAsked() != writesBefore) {
+            ++framesSaving;  // building the save's text and its file names
+        } else if (allocated != 0) {
+            allocationsOutsideSaves += allocated;
+            ++framesOutsideSaves;
+        }
     }
-    // What still allocates, all of it the making of objects: the template's build (objects, components,
-    // their fields), new animators taking up their graphs at their first step (often frames after they
-    // were made, when their group wakes them), and buffers reaching a new high mark (a sequence frame
-    // list, the first hit's timers). A frame that makes an object costs about a hundred allocations.
-    EXPECT_LE(framesAllocating, 60u) << total << " allocations in " << framesAllocating << " of 600 frames";
-    EXPECT_LE(total, 150u * framesMakingObjects) << framesMakingObjects << " frames made objects";
-    // And it was busy: enemies came and went, the player's missiles and the enemies' shots in flight.
-    EXPECT_GT(framesMakingObjects, 0u);
+    EXPECT_EQ(allocationsOutsideSaves, 0u) << "in " << framesOutsideSaves << " frames that did not save";
+    // And it was busy: groups came back, the checkpoints saved, missiles and shots were in flight.
+    EXPECT_GT(framesMakingObjects, 3u);
+    EXPECT_GT(framesSaving, 0u);
     EXPECT_FALSE(world->findAllWithTag("Enemy").empty());
     EXPECT_FALSE(world->findAllWithTag("character proyectile").empty());
 }

@@ -330,3 +330,18 @@ TEST_F(CharacterHealth, NearTheStageEndNothingTouchesTheCharacterAnyMore) {
     hitBy(1);
     EXPECT_EQ(cha->Health, 5);  // the poison's heart only
 }
+
+TEST_F(CharacterHealth, TheStageEndWindowIsOneSequenceThatEndsAfterTwentySeconds) {
+    spawnAuthored();
+    rb().gravityScale = 0;
+    frames(1);
+    const size_t before = world->scheduler().runningCount();
+    cha->endlevel = true;  // set for good: the controller sets it every frame from then on
+    seconds(10);
+    EXPECT_TRUE(contactsOff());
+    EXPECT_LE(world->scheduler().runningCount(), before + 1) << "one window, not one per frame";
+    seconds(10.2f);
+    EXPECT_FALSE(contactsOff()) << "the window is twenty seconds long";
+    hitBy(1);
+    EXPECT_EQ(cha->Health, 5);
+}

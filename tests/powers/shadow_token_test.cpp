@@ -40,8 +40,13 @@ protected:
         physics->setGravity({0, 0});
         world->beginBuild();
         auto& p = world->create("ObjectPooler").add<game::ObjectPooler>();
-        p.pools.push_back({false, "ShadowToken", &kToken, 2});
-        p.pools.push_back({false, "ShadowTokenArrow", &kArrow, 2});
+        for (auto [tag, prefab] : {std::pair{"ShadowToken", &kToken}, std::pair{"ShadowTokenArrow", &kArrow}}) {
+            game::ObjectPooler::pool pool;
+            pool.tag = tag;
+            pool.prefab = prefab;
+            pool.size = 2;
+            p.pools.push_back(std::move(pool));
+        }
         pooler = &p;
         world->endBuild();
         spawnCharacter();

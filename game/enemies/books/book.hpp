@@ -7,7 +7,7 @@
 
 namespace game {
 
-class Book : public SpellBook {
+class Book : public eng::Cloneable<Book, SpellBook> {
 public:
     std::string fireBallTag = "FireBallBook";
 

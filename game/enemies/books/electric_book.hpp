@@ -8,7 +8,7 @@
 
 namespace game {
 
-class ElectricBook : public SpellBook {
+class ElectricBook : public eng::Cloneable<ElectricBook, SpellBook> {
 public:
     int BookSelfDamage = 2;
     std::string electricBallTag = "ElectricBallBook";

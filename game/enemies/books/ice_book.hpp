@@ -7,7 +7,7 @@
 
 namespace game {
 
-class IceBook : public SpellBook {
+class IceBook : public eng::Cloneable<IceBook, SpellBook> {
 public:
     int BookSelfDamage = 6;
     std::string iceLanceTag = "IceLanceBook";
