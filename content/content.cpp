@@ -6,6 +6,7 @@
 #include "engine/ads/offline_ad_service.hpp"
 #include "engine/animation/animation_system.hpp"
 #include "engine/audio/audio_system.hpp"
+#include "engine/core/frame_pool.hpp"
 #include "engine/effects/collider_overlap_query.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/render/render_system.hpp"
@@ -51,6 +52,9 @@ void installEngineLayers(eng::World& world, Services& services) {
     world.emplaceSystem<eng::AdSystem>(std::make_unique<eng::OfflineAdService>());
     world.emplaceSystem<eng::RenderSystem>(services.render);
     if (services.hasFlag("immortal")) world.emplaceSystem<ImmortalCharacter>();
+    // Room for the timed sequences a busy stage runs at once (every hit starts three), so none of
+    // their frames is first allocated mid-play.
+    eng::frame_pool::keepReady(24, 1024);
 }
 
 void registerContent(eng::World& world, Services& services) { scenes::registerAll(world, services); }

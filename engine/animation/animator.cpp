@@ -76,7 +76,8 @@ void Animator::onDisable() {
 void Animator::prepare() {
     constexpr size_t kHandlerPlaces = 8;  // an enemy registers five
     while (handlers_.size() < kHandlerPlaces) handlers_.push_back({});
-    if (!bind()) return;
+    // Bound and let go again: the room stays, the animator still starts at its first step.
+    if (bound_ || !bind()) return;
     bound_ = nullptr;
     current_ = -1;
 }

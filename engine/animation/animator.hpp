@@ -69,7 +69,8 @@ public:
     void onCreate() override;
     void onEnable() override;
     void onDisable() override;
-    // Binds the graph once and lets go again, keeping the room; and keeps places for event handlers.
+    // Keeps places for event handlers and, unless bound already, binds the graph once and lets go
+    // again, keeping the room.
     void prepare() override;
 
 private:

@@ -68,9 +68,9 @@ public:
     // Takes back the state of asBuilt(), for a recycled template copy. Buffers keep their room, so a
     // comeback allocates nothing. Only when restorable().
     virtual bool restorable() const { return false; }
-    // On a template copy made ahead of play (World::prewarm): makes the room play will need, so the
-    // copy's first life allocates no more than its later ones. No lifecycle call has run; nothing may
-    // be seen or heard.
+    // Makes the room play will need, ahead of it: on a copy made in advance (World::prewarm, a pool's
+    // fill) or an object just made whose parts come into play later (a boss's attacks). Its first
+    // life then allocates no more than its later ones. Changes nothing that can be seen or heard.
     virtual void prepare() {}
     virtual void restore(const Component& /*copy*/) {}
 

@@ -1,5 +1,6 @@
 #include "engine/core/frame_pool.hpp"
 
+#include <algorithm>
 #include <array>
 #include <new>
 
@@ -30,6 +31,19 @@ void* allocate(std::size_t size) {
         return b;
     }
     return ::operator new(c * kGranule);
+}
+
+void keepReady(std::size_t count, std::size_t bytes) {
+    const std::size_t last = std::min(classOf(bytes), kClasses);
+    for (std::size_t c = 1; c <= last; ++c) {
+        std::size_t ready = 0;
+        for (FreeBlock* b = freeLists[c - 1]; b && ready < count; b = b->next) ++ready;
+        for (; ready < count; ++ready) {
+            auto* b = static_cast<FreeBlock*>(::operator new(c * kGranule));
+            b->next = freeLists[c - 1];
+            freeLists[c - 1] = b;
+        }
+    }
 }
 
 void release(void* p, std::size_t size) noexcept {

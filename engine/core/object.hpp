@@ -83,6 +83,8 @@ public:
     size_t childCount() const { return children_.size(); }
     Object* child(size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
     const std::vector<Object*>& children() const { return children_; }
+    // Room for that many children, for an object that takes others in during play.
+    void reserveChildren(size_t count) { children_.reserve(count); }
     // "Canvas/Slider": a path of child names below this object; nullptr if any step is missing.
     Object* findChild(std::string_view path) const;
     int siblingIndex() const;

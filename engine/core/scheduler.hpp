@@ -14,7 +14,11 @@ class Component;
 
 class Scheduler {
 public:
-    explicit Scheduler(const Clock& clock) : clock_(clock) {}
+    explicit Scheduler(const Clock& clock) : clock_(clock) {
+        // Room for what a busy stage runs at once, so a new high mark does not land mid-play.
+        entries_.reserve(256);
+        calls_.reserve(64);
+    }
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;

@@ -13,8 +13,12 @@ constexpr int kSurvivorScene = -1;
 }
 
 World::World() : scheduler_(clock_), scenes_(*this) {
-    // Room for what a busy stage has timed to go at once, so a new high mark does not land mid-play.
+    // Room for what a busy stage destroys at once, so a new high mark does not land mid-play.
     delayedDestroys_.reserve(64);
+    destroyQueue_.reserve(64);
+    destroyDrain_.reserve(64);
+    componentDestroyQueue_.reserve(16);
+    componentDrain_.reserve(16);
 }
 
 World::~World() {
@@ -339,9 +343,10 @@ void World::applyDestroys() {
     }
     std::erase_if(delayed, [](const DelayedDestroy& d) { return !d.object; });
 
-    // onDestroy may destroy more, so drain until nothing is left.
+    // onDestroy may destroy more, so drain until nothing is left. Each queue and its drained twin trade
+    // places, both keeping their room, so what a destroy queues meanwhile allocates nothing either.
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        std::vector<Component*> comps;
+        std::vector<Component*>& comps = componentDrain_;
         comps.swap(componentDestroyQueue_);
         for (Component* c : comps) {
             Object& o = *c->object_;
@@ -359,16 +364,12 @@ void World::applyDestroys() {
             componentsDirty_ = true;
             std::erase_if(o.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
-        std::vector<Object*> objs;
+        comps.clear();
+        std::vector<Object*>& objs = destroyDrain_;
         objs.swap(destroyQueue_);
         for (Object* o : objs)
             if (objects_.contains(o)) destroyNow(*o);
-        // The drained buffers go back when nothing new was queued, so a frame that destroys
-        // no more than an earlier one allocates nothing.
-        comps.clear();
         objs.clear();
-        if (componentDestroyQueue_.empty()) componentDestroyQueue_.swap(comps);
-        if (destroyQueue_.empty()) destroyQueue_.swap(objs);
     }
     if (componentsDirty_) {
         std::erase(components_, nullptr);

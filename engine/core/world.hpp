@@ -88,6 +88,9 @@ public:
     // Builds copies of a recycling template ahead of play and keeps them, so that even its first
     // hand-outs cost no allocation. Does nothing for a template that does not recycle.
     void prewarm(const Template& t, int copies);
+    // Makes the room play will need on every component of a tree made ahead (a pool's copies):
+    // each component's prepare().
+    void prepare(Object& root);
     // Copies of the template kept whole and ready to hand out.
     size_t readyCopies(const Template& t) const;
 
@@ -173,12 +176,14 @@ private:
     std::vector<Component*> components_;  // in the order they were added; nullptr once removed
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Object*> destroyQueue_;
+    std::vector<Object*> destroyDrain_;  // the queue being applied, while destroys queue more
     struct DelayedDestroy {
         Ref<Object> object;
         double due;
     };
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<Component*> componentDestroyQueue_;
+    std::vector<Component*> componentDrain_;
     std::vector<Object*> uncommitted_;
     int buildDepth_ = 0;
     bool componentsDirty_ = false;

@@ -95,6 +95,7 @@ void World::recordCopy(const Template& t, TemplateStock& stock, Object& root) {
         copy->nodes[i].object->copyNode_ = static_cast<int>(i);
     }
     stock.copies.push_back(std::move(copy));
+    stock.ready.reserve(stock.copies.size());  // every copy may be ready at once
 }
 
 void World::reviveCopy(TemplateCopy& copy) {
@@ -187,11 +188,14 @@ void World::prewarm(const Template& t, int copies) {
     // Built and parked at once: never live, so no lifecycle call runs.
     while (!stock.refused && stock.ready.size() < static_cast<size_t>(std::max(copies, 0))) {
         Object& root = buildRecorded(t, stock);
-        if (root.templateCopy_)
-            for (TemplateCopy::Node& n : root.templateCopy_->nodes)
-                for (Component* c : n.components) c->prepare();
+        prepare(root);
         destroyNow(root);
     }
+}
+
+void World::prepare(Object& root) {
+    for (auto& c : root.components_) c->prepare();
+    for (Object* child : root.children_) prepare(*child);
 }
 
 size_t World::readyCopies(const Template& t) const {

@@ -22,11 +22,20 @@ constexpr eng::Vec3 kElectricBallOffset{-3.479728f, -0.07675886f, 0};
 constexpr float kHitFlashSeconds = 0.12f;
 const eng::Color kHitTint{1, 0.45f, 0.45f, 1};
 
-const char* skinName(int element) {
+// The Wyrm's pictures for each element, whole paths: a change of element builds no text.
+struct Skin {
+    std::string_view body, head, wing;
+};
+constexpr Skin kFireSkin{"sprites/wyrm/body_fire.svg", "sprites/wyrm/head_fire.svg", "sprites/wyrm/wing_fire.svg"};
+constexpr Skin kIceSkin{"sprites/wyrm/body_ice.svg", "sprites/wyrm/head_ice.svg", "sprites/wyrm/wing_ice.svg"};
+constexpr Skin kThunderSkin{"sprites/wyrm/body_thunder.svg", "sprites/wyrm/head_thunder.svg",
+                            "sprites/wyrm/wing_thunder.svg"};
+
+const Skin& skinOf(int element) {
     switch (element) {
-        case BossWyrm::kIce: return "ice";
-        case BossWyrm::kElectric: return "thunder";
-        default: return "fire";
+        case BossWyrm::kIce: return kIceSkin;
+        case BossWyrm::kElectric: return kThunderSkin;
+        default: return kFireSkin;
     }
 }
 
@@ -148,10 +157,10 @@ void BossWyrm::ChangeElement() {
 void BossWyrm::applySkin() {
     if (skinElement_ == element) return;
     skinElement_ = element;
-    const std::string look = std::string(skinName(element)) + ".svg";
-    if (bodyRenderer) bodyRenderer->sprite = "sprites/wyrm/body_" + look;
-    if (headRenderer) headRenderer->sprite = "sprites/wyrm/head_" + look;
-    if (wingRenderer) wingRenderer->sprite = "sprites/wyrm/wing_" + look;
+    const Skin& skin = skinOf(element);
+    if (bodyRenderer) bodyRenderer->sprite = skin.body;
+    if (headRenderer) headRenderer->sprite = skin.head;
+    if (wingRenderer) wingRenderer->sprite = skin.wing;
 }
 
 void BossWyrm::flashOnHit() {

@@ -77,7 +77,10 @@ void GameManager::layOutStage(int levelCount) {
         setActive(ProgressBar, false);
         setActive(BossContainer, true);
         eng::Object* boss = world().instantiate("Prefabs/" + bossName, {}, {}, BossContainer.get());
-        if (boss) boss->setLocalPosition({0, 0, 0});
+        if (boss) {
+            boss->setLocalPosition({0, 0, 0});
+            world().prepare(*boss);  // its attacks wait inactive; their first showing then costs nothing
+        }
     }
 }
 

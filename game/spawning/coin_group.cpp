@@ -3,9 +3,21 @@
 #include "engine/core/world.hpp"
 #include "game/spawning/object_pooler.hpp"
 
+#include <algorithm>
+
 namespace game {
 
-void CoinGroup::onCreate() { myObjectPooler = ObjectPooler::Instance; }
+void CoinGroup::onCreate() {
+    myObjectPooler = ObjectPooler::Instance;
+    // Tokens taken in stay children once collected, until another group takes them, so a group may
+    // come to hold every token of the pools: room for that, so taking them in never allocates.
+    size_t most = 0;
+    for (const TokenPosition& t : tokenPositions)
+        most = std::max(most, t.coinPositions.size() + t.crystalPositions.size());
+    if (const ObjectPooler* pool = myObjectPooler.get())
+        most = std::max(most, pool->copies(coinTag).size() + pool->copies(crystalTip).size());
+    gameObject().reserveChildren(gameObject().childCount() + most);
+}
 void CoinGroup::onStart() { myObjectPooler = ObjectPooler::Instance; }
 
 void CoinGroup::OnObjectSpawn() {

@@ -50,6 +50,7 @@ void ObjectPooler::fill() {
         for (int i = 0; i < p.size; ++i) {
             eng::Object& copy = w.instantiate(*p.prefab);
             copy.setActive(false);
+            w.prepare(copy);  // its first hand-out then costs no more than the later ones
             if (container) copy.setParent(container, true);
             q.items.emplace_back(&copy);
         }

@@ -5,7 +5,9 @@
 
 #include "content/whole_game_fixture.hpp"
 
+#include "game/bosses/boss_wyrm.hpp"
 #include "game/spawning/object_pooler.hpp"
+#include "game/state/game_stats.hpp"
 #include "support/allocation_counter.hpp"
 
 #include <gtest/gtest.h>
@@ -22,18 +24,59 @@ bool madeARoot(const std::vector<eng::Object*>& before, const std::vector<eng::O
                        [&](eng::Object* o) { return std::find(before.begin(), before.end(), o) == before.end(); });
 }
 
-}  // namespace
-
-TEST_F(WholeGame, BusyLibraryStageAllocatesOnlyWhenItSaves) {
-    content::ensureGameState(*world, *services);
-    ASSERT_TRUE(world->scenes().loadNow("Level 1 (Library)"));
-    // Rise and sink in a steady rhythm while tapping the light power.
+// Rise and sink in a steady rhythm while tapping the light power, for that many seconds.
+std::string castingRhythm(int seconds) {
     std::string text;
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < seconds; ++i) {
         text += std::to_string(i * 1.0) + " hold 0.45\n";
         text += std::to_string(i * 1.0 + 0.5) + " tap UI/HUD/PowersHud/Power/Power Light\n";
     }
-    play(text);
+    return text;
+}
+
+struct PlayCount {
+    size_t framesSaving = 0, framesMakingObjects = 0, allocationsOutsideSaves = 0, framesOutsideSaves = 0;
+};
+
+class StageAllocations : public WholeGame {
+protected:
+    // Plays on for that many frames, counting the heap allocations of each one apart from the frames
+    // that wrote the save (building the save's text and its file names).
+    PlayCount countAllocations(int frames);
+};
+
+}  // namespace
+
+PlayCount StageAllocations::countAllocations(int frames) {
+    PlayCount counted;
+    auto locate = content::controlLocator(*world);
+    std::vector<eng::Object*> rootsBefore;
+    rootsBefore.reserve(4096);
+    for (int frame = 0; frame < frames; ++frame) {
+        script->play(world->clock().realTime() + kFrame, world->input(), locate);
+        rootsBefore.assign(world->roots().begin(), world->roots().end());
+        const size_t objectsBefore = world->objectCount();
+        const size_t writesBefore = storage->writesAsked();
+        testing_support::AllocationCounter allocations;
+        world->frame(kFrame);
+        const size_t allocated = allocations.count();
+        // Groups come under their spawner, pickup groups at the root.
+        if (world->objectCount() > objectsBefore || madeARoot(rootsBefore, world->roots()))
+            ++counted.framesMakingObjects;
+        if (storage->writesAsked() != writesBefore) {
+            ++counted.framesSaving;
+        } else if (allocated != 0) {
+            counted.allocationsOutsideSaves += allocated;
+            ++counted.framesOutsideSaves;
+        }
+    }
+    return counted;
+}
+
+TEST_F(StageAllocations, BusyLibraryStageAllocatesOnlyWhenItSaves) {
+    content::ensureGameState(*world, *services);
+    ASSERT_TRUE(world->scenes().loadNow("Level 1 (Library)"));
+    play(castingRhythm(60));
     run(20.0);  // the flight in, the first waves, every pool used once
 
     // Handing out a copy of every pool, shots and pickups alike, allocates nothing once each copy has been
@@ -55,31 +98,26 @@ TEST_F(WholeGame, BusyLibraryStageAllocatesOnlyWhenItSaves) {
     run(1.0);  // that burst of shots and pickups plays out
 
     // 25 s of play, past the checkpoints at half and three quarters of the stage.
-    auto locate = content::controlLocator(*world);
-    size_t framesSaving = 0, framesMakingObjects = 0, allocationsOutsideSaves = 0, framesOutsideSaves = 0;
-    std::vector<eng::Object*> rootsBefore;
-    rootsBefore.reserve(4096);
-    for (int frame = 0; frame < 1500; ++frame) {
-        script->play(world->clock().realTime() + kFrame, world->input(), locate);
-        rootsBefore.assign(world->roots().begin(), world->roots().end());
-        const size_t objectsBefore = world->objectCount();
-        const size_t writesBefore = storage->writesAsked();
-        testing_support::AllocationCounter allocations;
-        world->frame(kFrame);
-        const size_t allocated = allocations.count();
-        // Groups come under their spawner, pickup groups at the root.
-        if (world->objectCount() > objectsBefore || madeARoot(rootsBefore, world->roots())) ++framesMakingObjects;
-        if (storage->writesAsked() != writesBefore) {
-            ++framesSaving;  // building the save's text and its file names
-        } else if (allocated != 0) {
-            allocationsOutsideSaves += allocated;
-            ++framesOutsideSaves;
-        }
-    }
-    EXPECT_EQ(allocationsOutsideSaves, 0u) << "in " << framesOutsideSaves << " frames that did not save";
+    const PlayCount counted = countAllocations(1500);
+    EXPECT_EQ(counted.allocationsOutsideSaves, 0u) << "in " << counted.framesOutsideSaves << " frames that did not save";
     // And it was busy: groups came back, the checkpoints saved, missiles and shots were in flight.
-    EXPECT_GT(framesMakingObjects, 3u);
-    EXPECT_GT(framesSaving, 0u);
+    EXPECT_GT(counted.framesMakingObjects, 3u);
+    EXPECT_GT(counted.framesSaving, 0u);
     EXPECT_FALSE(world->findAllWithTag("Enemy").empty());
     EXPECT_FALSE(world->findAllWithTag("character proyectile").empty());
+}
+
+TEST_F(StageAllocations, TheWyrmStageAllocatesOnlyWhenItSaves) {
+    // The boss stage: the Wyrm changes element, breathes, opens portals and shoots from its pools,
+    // and its attacks come into play long after it was made.
+    content::ensureGameState(*world, *services);
+    game::GameStats::stats->LevelIndicator = 1;
+    game::GameStats::stats->LevelCount = 3;
+    ASSERT_TRUE(world->scenes().loadNow("Level 1 (Library)"));
+    play(castingRhythm(80));
+    run(20.0);
+    ASSERT_NE(world->findComponent<game::BossWyrm>(), nullptr);
+    const PlayCount counted = countAllocations(2400);
+    EXPECT_EQ(counted.allocationsOutsideSaves, 0u) << "in " << counted.framesOutsideSaves << " frames that did not save";
+    EXPECT_NE(world->findComponent<game::BossWyrm>(), nullptr) << "still fighting";
 }

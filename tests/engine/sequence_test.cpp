@@ -1,5 +1,6 @@
 // Timed sequences: their clocks, and how they stop.
 
+#include "engine/core/frame_pool.hpp"
 #include "engine/core/world.hpp"
 
 #include "support/allocation_counter.hpp"
@@ -170,4 +171,23 @@ TEST(Sequences, StartingAndFinishingThemAllocatesNothingOnceWarm) {
     for (int i = 0; i < 50; ++i) cycle();
     EXPECT_EQ(allocations.count(), 0u);
     EXPECT_EQ(world.scheduler().runningCount(), 0u);
+}
+
+TEST(Sequences, FramesKeptReadyAheadMakeEvenTheFirstStartsFree) {
+    struct Burst : Component {
+        Sequence wait() { co_await WaitSeconds{1}; }
+    };
+    World world;
+    auto& b = world.create("o").add<Burst>();
+    world.frame(1.0 / 60);
+    eng::frame_pool::keepReady(12, 1024);
+    {
+        testing_support::AllocationCounter again;
+        eng::frame_pool::keepReady(12, 1024);
+        EXPECT_EQ(again.count(), 0u) << "topping up what is there adds nothing";
+    }
+    testing_support::AllocationCounter allocations;
+    for (int i = 0; i < 12; ++i) b.startSequence(b.wait());  // twelve at once, never seen before
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_EQ(world.scheduler().runningCount(), 12u);
 }
