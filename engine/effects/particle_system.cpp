@@ -44,6 +44,11 @@ void ParticleSystem::emit(int count) {
 
 void ParticleSystem::onCreate() { ensurePool(); }
 
+void ParticleSystem::prepare() {
+    ensurePool();
+    run_.textureFor.reserve(sprite.size());
+}
+
 void ParticleSystem::onEnable() {
     if (auto* rs = renderSystemOf(*this)) rs->add(*this);
     if (playOnEnable) play();

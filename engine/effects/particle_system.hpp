@@ -99,6 +99,8 @@ public:
     size_t poolSize() const { return run_.pool.size(); }
 
     void onCreate() override;
+    // A copy made ahead of play has its pool, and the room to note its sprite, before its first life.
+    void prepare() override;
     void onEnable() override;
     void onDisable() override;
     void update() override;

@@ -8,6 +8,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/null_render_backend.hpp"
 #include "engine/render/render_system.hpp"
 #include "support/allocation_counter.hpp"
 #include "support/log_capture.hpp"
@@ -396,4 +397,36 @@ TEST(ParticleCollision, WorldCollidersAnswerThroughTheColliderQuery) {
     scene.run(2);
     EXPECT_EQ(touches, 2);
     EXPECT_EQ(ps.particleCount(), 4);
+}
+
+TEST(ParticleRecycling, ACopyMadeAheadIsReadyForItsFirstLifeAndDraw) {
+    NullRenderBackend backend;  // draws nothing and allocates nothing itself
+    World world;
+    world.emplaceSystem<RenderSystem>(backend);
+    world.create("Main Camera").add<Camera>();
+    auto sparks = [](Object& root) {
+        auto& p = root.add<ParticleSystem>();
+        p.capacity = 40;
+        p.bursts = {{0, 40}};
+        p.looping = false;
+        p.sprite = "sprites/effects/spark.svg";  // a path longer than a short string holds
+    };
+    const Template warmUp{"Warm-up Sparks", sparks, true};
+    const Template ahead{"Sparks Made Ahead", sparks, true};
+    world.prewarm(ahead, 1);
+    auto life = [&](const Template& t) {
+        Object& o = world.instantiate(t);
+        for (int i = 0; i < 2; ++i) world.frame(kStep);
+        EXPECT_EQ(o.get<ParticleSystem>()->particleCount(), 40);
+        world.destroy(o);
+        world.frame(kStep);
+    };
+    // The world's and the renderer's lists grow with the lives of a twin that was not made ahead.
+    life(warmUp);
+    life(warmUp);
+    const uint64_t drawsBefore = backend.counts().drawCalls;
+    testing_support::AllocationCounter allocations;
+    life(ahead);
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_GT(backend.counts().drawCalls, drawsBefore);
 }
