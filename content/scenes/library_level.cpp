@@ -4,6 +4,7 @@
 #include "content/scenes/scene_change_screens.hpp"
 #include "content/templates/character_animation.hpp"
 #include "content/templates/character_casting_visuals.hpp"
+#include "content/templates/character_effects.hpp"
 #include "content/templates/library_enemies.hpp"
 #include "content/templates/library_pickups.hpp"
 #include "content/templates/library_pools.hpp"
@@ -351,6 +352,12 @@ void buildLibraryLevel(eng::World& world) {
     cha.ButtonLight = hud.powerLight;
     cha.ButtonDark = hud.powerDark;
     cha.DeathScreen = hud.deathScreen;
+    const CharacterEffects& effects = characterEffects();
+    cha.DamageEffect = &effects.damage;
+    cha.BlockEffect = &effects.block;
+    cha.riftEffect = &effects.rift;
+    cha.HealEffect = &effects.heal;
+    cha.PoisonDamageeffect = &effects.poison;
     auto& flight = body.add<game::StartLevelCharacter>();
     flight.StartMarker = &startMarker;
     flight.endMarker = &endMarker;
@@ -365,6 +372,10 @@ void buildLibraryLevel(eng::World& world) {
     });
     wirePowerButtons(hud, cha);
     addCastingVisuals(world, cha);
+    // The character may fly through every heart out at once, and each heal rides along with it: the
+    // copies and the room for them are made now.
+    world.prewarm(effects.heal, kLibraryHeartsOutAtOnce);
+    body.reserveChildren(body.childCount() + kLibraryHeartsOutAtOnce);
     views.Cha = &cha;
     houses.cha = &cha;
 

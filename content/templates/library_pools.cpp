@@ -16,7 +16,7 @@ struct Entry {
 
 // Sizes: the most a stage can have out at once, with a little room (a copy still out is taken over).
 constexpr Entry kEntries[] = {
-    {"FireBallBook", 10}, {"IceLanceBook", 8}, {"ElectricBallBook", 6}, {"Heal", 4},
+    {"FireBallBook", 10}, {"IceLanceBook", 8}, {"ElectricBallBook", 6}, {"Heal", kLibraryHeartsOutAtOnce},
     {"Coin", 40},         {"Crystal", 8},      {"coinGroupTag", 4},
 };
 

@@ -13,6 +13,9 @@ class Templates;
 
 namespace content {
 
+// The most hearts dropped by enemies that a stage can have out at once (the "Heal" pool).
+inline constexpr int kLibraryHeartsOutAtOnce = 4;
+
 // Both template sets at once, for the level scene's start.
 void registerLibraryEnemyAndPickupTemplates(eng::Templates& templates);
 

@@ -19,6 +19,7 @@
 #include "game/state/game_stats.hpp"
 
 #include <array>
+#include <initializer_list>
 
 namespace game {
 
@@ -50,6 +51,13 @@ bool character::runeEquipped(Rune rune) {
 }
 
 // --- start-up ---
+
+void character::onCreate() {
+    // Copies of the effects are made before play, so not even the first hit of a stage allocates.
+    constexpr int kReadyCopies = 2;
+    for (const eng::Template* effect : {DamageEffect, BlockEffect, riftEffect, HealEffect, PoisonDamageeffect})
+        if (effect) world().prewarm(*effect, kReadyCopies);
+}
 
 void character::onStart() {
     myObjectPooler = ObjectPooler::Instance;

@@ -143,6 +143,7 @@ public:
     // --- sequences other components start ---
     void StartInvulnerablePower();
 
+    void onCreate() override;
     void onStart() override;
     void update() override;
     void onTriggerEnter(eng::Collider& other) override;

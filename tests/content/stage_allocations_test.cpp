@@ -36,6 +36,7 @@ std::string castingRhythm(int seconds) {
 
 struct PlayCount {
     size_t framesSaving = 0, framesMakingObjects = 0, allocationsOutsideSaves = 0, framesOutsideSaves = 0;
+    bool enemiesCame = false;  // waves come and go: between two there may be no enemy at all
 };
 
 class StageAllocations : public WholeGame {
@@ -63,6 +64,7 @@ PlayCount StageAllocations::countAllocations(int frames) {
         // Groups come under their spawner, pickup groups at the root.
         if (world->objectCount() > objectsBefore || madeARoot(rootsBefore, world->roots()))
             ++counted.framesMakingObjects;
+        if (!counted.enemiesCame && world->findWithTag("Enemy")) counted.enemiesCame = true;
         if (storage->writesAsked() != writesBefore) {
             ++counted.framesSaving;
         } else if (allocated != 0) {
@@ -103,7 +105,7 @@ TEST_F(StageAllocations, BusyLibraryStageAllocatesOnlyWhenItSaves) {
     // And it was busy: groups came back, the checkpoints saved, missiles and shots were in flight.
     EXPECT_GT(counted.framesMakingObjects, 3u);
     EXPECT_GT(counted.framesSaving, 0u);
-    EXPECT_FALSE(world->findAllWithTag("Enemy").empty());
+    EXPECT_TRUE(counted.enemiesCame);
     EXPECT_FALSE(world->findAllWithTag("character proyectile").empty());
 }
 
