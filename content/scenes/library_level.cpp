@@ -1,6 +1,7 @@
 #include "content/scenes/library_level.hpp"
 
 #include "content/scenes/level_hud.hpp"
+#include "content/scenes/level_language.hpp"
 #include "content/scenes/scene_change_screens.hpp"
 #include "content/templates/character_animation.hpp"
 #include "content/templates/character_casting_visuals.hpp"
@@ -323,6 +324,7 @@ void buildLibraryLevel(eng::World& world) {
     houses.housePrefab = &kHouse;
 
     LevelHud hud = buildLevelHud(world);
+    addLevelLanguage(world, hud);
 
     // --- the character ---
     Object& body = world.create(std::string(game::names::kCharacterName));

@@ -1,10 +1,13 @@
 #include "content/scenes/main_menu.hpp"
 
+#include "content/scenes/main_menu_options.hpp"
 #include "content/scenes/scene_change_screens.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/dropdown.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "game/flow/audio_manager.hpp"
 #include "game/flow/level_loader_main_menu.hpp"
+#include "game/localisation/language_manager.hpp"
 
 namespace content {
 
@@ -24,6 +27,23 @@ eng::Button& menuButton(eng::Object& parent, const char* name, eng::Vec2 at, eng
         if (audio) audio->Play("UIClick");
     });
     return b;
+}
+
+// The menu's labels follow the saved language; the options' drop-down changes it.
+void addLanguageManager(eng::World& world, eng::Button& start, eng::Button& resume, eng::Button& newRun,
+                        const MenuOptions& options, const LanguageChoice& choice) {
+    auto& language = world.create("LanguageManager").add<game::LanguageManager>();
+    language.StartButton = ui::captionOf(start);
+    language.ContinueButton = ui::captionOf(resume);
+    language.NewRunButton = ui::captionOf(newRun);
+    language.OptionsTitle = options.title;
+    language.BackButton1 = options.backCaption;
+    language.LanguageText = choice.caption;
+    language.LanguageDropdown = choice.dropdown;
+    eng::Ref<game::LanguageManager> languageRef(&language);
+    choice.dropdown->onValueChanged.addListener([languageRef](int chosen) {
+        if (languageRef) languageRef->SetLanguage(chosen);
+    });
 }
 
 }  // namespace
@@ -50,6 +70,9 @@ void buildMainMenu(eng::World& world) {
     eng::Button& start = menuButton(group, "Start", {0, -150}, &audio);
     eng::Button& resume = menuButton(group, "Continue", {0, -150}, &audio);
     eng::Button& newRun = menuButton(group, "New Run", {0, -320}, &audio);
+
+    MenuOptions options = buildMenuOptions(canvas, group, &audio);
+    addLanguageManager(world, start, resume, newRun, options, buildLanguageChoice(*options.panel));
 
     eng::Object& curtain = buildTransitionCurtain(canvas);
     LoadingScreen loading = buildLoadingScreen(canvas);

@@ -2,7 +2,8 @@
 // Build index 1, "Main Menu": the title over the Library, start (or continue and new run while a run is
 // saved), the curtain and the loading screen into the run, and the menu music.
 //
-// Paths scripts tap: "UI/Main Menu/Start", "UI/Main Menu/New Run", "UI/Main Menu/Continue".
+// Paths scripts tap: "UI/Main Menu/Start", "UI/Main Menu/New Run", "UI/Main Menu/Continue",
+// "UI/Main Menu/Options" (the options panel, main_menu_options.hpp).
 
 namespace eng {
 class World;

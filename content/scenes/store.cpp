@@ -56,6 +56,8 @@ void buildStore(eng::World& world) {
     eng::Button& menu = ui::makeButton(store, "Main Menu", "Main Menu", Place::at({0, 0}, {80, 70}, {460, 130}));
     next.onClick.addListener(click);
     menu.onClick.addListener(click);
+    language.ContinueButton = ui::captionOf(next);
+    language.MainMenuButton = ui::captionOf(menu);
 
     eng::Object& curtain = buildTransitionCurtain(canvas);
     LoadingScreen loading = buildLoadingScreen(canvas);

@@ -66,7 +66,9 @@ void LevelLoaderStore::previewNextStage() {
 
 void LevelLoaderStore::checkNextLevelName(int level) {
     if (!LevelName) return;
-    const int language = GameStats::stats ? GameStats::stats->LanguageSelect : 0;
+    int language = GameStats::stats ? GameStats::stats->LanguageSelect : kEnglish;
+    // A number that is no language would leave the name blank; the store's table has logged it once.
+    if (!isGameLanguage(language)) language = kEnglish;
     if (level == 6) {
         if (language == 1)
             LevelName->text = "Exterior de la torre";

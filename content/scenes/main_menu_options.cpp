@@ -1,0 +1,62 @@
+#include "content/scenes/main_menu_options.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/ui/dropdown.hpp"
+#include "engine/ui/ui_factory.hpp"
+#include "game/flow/audio_manager.hpp"
+
+namespace content {
+
+namespace ui = eng::ui;
+using Place = eng::ui::Place;
+
+MenuOptions buildMenuOptions(eng::Object& canvas, eng::Object& menuButtons, eng::Ref<game::AudioManager> audio) {
+    MenuOptions o;
+    eng::Button& open = ui::makeButton(menuButtons, "Options", "", Place::at({1, 0}, {-70, 70}, {120, 120}));
+    open.pressedSprite.clear();
+    open.disabledSprite.clear();
+    open.pressedColor = eng::uiTheme().pressedTint;  // a picture button: the tint shows the press
+    if (auto* image = open.gameObject().get<eng::Image>()) {
+        image->sprite = "ui/icon_options.svg";
+        image->sliceBorder = {};
+        image->preserveAspect = true;
+    }
+    o.openButton = &open;
+
+    // Over the whole menu, so nothing behind it takes a touch while it is open.
+    eng::Image& shade = ui::makePanel(canvas, "Options", Place::fill());
+    shade.sprite.clear();
+    shade.color = eng::Color{0.05f, 0.04f, 0.12f, 0.6f};
+    o.panel = &shade.gameObject();
+    ui::makePanel(*o.panel, "Frame", Place::centred({0, 0}, {900, 500}));
+    eng::Text& title = ui::makeLabel(*o.panel, "Title", "Options", Place::centred({0, 170}, {800, 90}),
+                                     eng::uiTheme().titleSize);
+    title.bold = true;
+    o.title = &title;
+    eng::Button& back = ui::makeButton(*o.panel, "Back", "Back", Place::centred({0, -160}, {360, 110}));
+    o.backCaption = ui::captionOf(back);
+    o.panel->setActive(false);
+
+    eng::Ref<eng::Object> panel(o.panel);
+    open.onClick.addListener([audio, panel] {
+        if (audio) audio->Play("UIClick");
+        if (panel) panel->setActive(true);
+    });
+    back.onClick.addListener([audio, panel] {
+        if (audio) audio->Play("UIClick");
+        if (panel) panel->setActive(false);
+    });
+    return o;
+}
+
+LanguageChoice buildLanguageChoice(eng::Object& panel) {
+    LanguageChoice c;
+    eng::Text& caption = ui::makeLabel(panel, "Language", "Language", Place::centred({-220, 10}, {340, 80}));
+    caption.horizontal = eng::Text::Align::End;
+    c.caption = &caption;
+    c.dropdown = &ui::makeDropdown(panel, "Language Dropdown", {"English", "Español", "Français"},
+                                   Place::centred({160, 10}, {380, 88}));
+    return c;
+}
+
+}  // namespace content

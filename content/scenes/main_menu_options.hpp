@@ -1,0 +1,39 @@
+#pragma once
+// The main menu's options: a round button in the menu's corner opens a panel over the menu, with its
+// title and a back button; each setting builds its own row into the panel's body, between the title
+// and the back button (a setting that needs more room grows the frame, "UI/Options/Frame").
+//
+// Paths: "UI/Main Menu/Options" (the button), "UI/Options" (the panel), "UI/Options/Back",
+// "UI/Options/Language Dropdown".
+
+#include "engine/core/object.hpp"
+
+namespace eng {
+class Button;
+class Dropdown;
+class Text;
+}  // namespace eng
+
+namespace game {
+class AudioManager;
+}
+
+namespace content {
+
+struct MenuOptions {
+    eng::Button* openButton = nullptr;
+    eng::Object* panel = nullptr;  // starts hidden
+    eng::Text* title = nullptr;
+    eng::Text* backCaption = nullptr;
+};
+MenuOptions buildMenuOptions(eng::Object& canvas, eng::Object& menuButtons, eng::Ref<game::AudioManager> audio);
+
+// The language row of the options: its caption and the drop-down of the three languages, each named in
+// its own language.
+struct LanguageChoice {
+    eng::Text* caption = nullptr;
+    eng::Dropdown* dropdown = nullptr;
+};
+LanguageChoice buildLanguageChoice(eng::Object& panel);
+
+}  // namespace content
