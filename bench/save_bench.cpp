@@ -74,4 +74,20 @@ void EncodeAndDecode(benchmark::State& state) {
 }
 BENCHMARK(EncodeAndDecode)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// A save's bytes alone, built into a new string each time or into a buffer kept between saves, as
+// GameStats and DataManager keep theirs.
+void EncodeSave(benchmark::State& state) {
+    const game::SaveRecord record = busyRecord();
+    const bool json = state.range(0) == 0, kept = state.range(1) == 1;
+    std::string bytes;
+    for (auto _ : state) {
+        if (kept && json) game::writeSaveJson(record, bytes);
+        else if (kept) game::writeLegacySave(record, bytes);
+        else bytes = json ? game::writeSaveJson(record) : game::writeLegacySave(record);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetLabel(std::string(json ? "JSON" : "legacy") + (kept ? ", kept buffer" : ", new string"));
+}
+BENCHMARK(EncodeSave)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kNanosecond);
+
 }  // namespace

@@ -104,8 +104,19 @@ std::optional<std::string> Storage::read(std::string_view name) const {
     return bytes;
 }
 
-bool Storage::writeOrExplain(const std::string& path, std::string_view bytes, std::string& why) const {
-    const std::string temp = path + ".tmp";
+Storage::File& Storage::fileNamed(std::string_view name) {
+    auto found = files_.find(name);
+    if (found == files_.end()) {
+        std::string path = pathOf(name);
+        std::string temp = path + ".tmp";
+        found = files_.emplace(std::string(name), File{std::move(path), std::move(temp)}).first;
+    }
+    return found->second;
+}
+
+bool Storage::writeOrExplain(const File& target, std::string_view bytes, std::string& why) const {
+    const std::string& temp = target.temp;
+    const std::string& path = target.path;
     FileDescriptor file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
     if (file.fd < 0) {
         why = "cannot create " + temp + ": " + errnoText();
@@ -147,23 +158,18 @@ bool Storage::write(std::string_view name, std::string_view bytes) {
         log::error("storage: refused to write \"" + std::string(name) + "\": not a plain file name");
         return false;
     }
-    std::string why;
-    const bool ok = writeOrExplain(pathOf(name), bytes, why);
-    auto failed = failedWrites_.find(name);
-    if (ok) {
-        if (failed != failedWrites_.end()) {
-            log::info("storage: " + pathOf(name) + " saved again after " + std::to_string(failed->second) + " failed write(s)");
-            failedWrites_.erase(failed);
-        }
-        return true;
+    File& file = fileNamed(name);
+    std::string why;  // stays empty, and so off the heap, unless the write fails
+    if (!writeOrExplain(file, bytes, why)) {
+        if (file.failedWrites++ == 0)
+            log::error("storage: " + why + "; the previous file is kept (further failures of this file are counted, not logged, until it saves again)");
+        return false;
     }
-    if (failed == failedWrites_.end()) {
-        log::error("storage: " + why + "; the previous file is kept (further failures of this file are counted, not logged, until it saves again)");
-        failedWrites_.emplace(std::string(name), 1);
-    } else {
-        ++failed->second;
+    if (file.failedWrites > 0) {
+        log::info("storage: " + file.path + " saved again after " + std::to_string(file.failedWrites) + " failed write(s)");
+        file.failedWrites = 0;
     }
-    return false;
+    return true;
 }
 
 bool Storage::remove(std::string_view name) {

@@ -50,14 +50,22 @@ public:
     static bool isValidName(std::string_view name);
 
 private:
+    // A file written at least once: its path and its temporary file's, made at its first write so
+    // that a later save builds no strings, and its failed writes since its last success, so that a
+    // full or read-only folder produces one log line instead of one per save.
+    struct File {
+        std::string path;
+        std::string temp;
+        int failedWrites = 0;
+    };
+
     std::string folder_;
     Durability durability_;
-    // Failed writes of each file since its last success, so that a full or read-only folder
-    // produces one log line instead of one per save.
-    std::map<std::string, int, std::less<>> failedWrites_;
+    std::map<std::string, File, std::less<>> files_;
     size_t writesAsked_ = 0;
 
-    bool writeOrExplain(const std::string& path, std::string_view bytes, std::string& why) const;
+    File& fileNamed(std::string_view name);
+    bool writeOrExplain(const File& file, std::string_view bytes, std::string& why) const;
 };
 
 }  // namespace eng

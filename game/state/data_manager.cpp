@@ -8,7 +8,8 @@ namespace game {
 
 bool DataManager::SaveJson() {
     data.SaveData();
-    return writeToFile(file, writeSaveJson(data));
+    writeSaveJson(data, json_);
+    return writeToFile(file, json_);
 }
 
 bool DataManager::LoadJson(std::string* why) {

@@ -38,6 +38,7 @@ public:
 
 private:
     eng::Storage* storage_ = nullptr;
+    std::string json_;  // the last save's text, kept so that the next one reuses its room
 };
 
 }  // namespace game

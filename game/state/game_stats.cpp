@@ -111,7 +111,10 @@ eng::Storage* GameStats::storage() const { return myDataManager ? myDataManager-
 
 void GameStats::SaveStats() {
     // Each file is attempted even when the other fails: either one alone restores the progress.
-    if (eng::Storage* s = storage()) SaveSystem::SavePlayer(PlayerData(*this), *s);
+    if (eng::Storage* s = storage()) {
+        legacyRecord_.rebuildFrom(*this);
+        SaveSystem::SavePlayer(legacyRecord_, *s, legacyBytes_);
+    }
     if (myDataManager) myDataManager->SaveJson();
     else eng::log::error("GameStats: no DataManager, the progress is not saved");
 }

@@ -116,6 +116,11 @@ public:
     void ResetStats();
 
 private:
+    // The legacy save's record and bytes, kept between saves so that a save, once warm, allocates
+    // nothing (the stage saves at every frame of its checkpoints).
+    PlayerData legacyRecord_;
+    std::string legacyBytes_;
+
     eng::Storage* storage() const;
     void refreshPowerMirrors();
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The two names the save record goes by: PlayerData2 is the JSON file's record, which
-// DataManager keeps and reuses for every save; PlayerData is the legacy file's record, built fresh
-// for every legacy save.
+// DataManager keeps and reuses for every save; PlayerData is the legacy file's record, as new for
+// every legacy save.
 
 #include "game/state/save_record.hpp"
 
@@ -21,6 +21,9 @@ struct PlayerData : SaveRecord {
     explicit PlayerData(const SaveRecord& r) : SaveRecord(r) {}
     // A new legacy record with the paired fields of gamestats.
     explicit PlayerData(const GameStats& gamestats);
+    // Makes this record what PlayerData(gamestats) would be, in place: a record kept between saves
+    // keeps the room of its arrays.
+    void rebuildFrom(const GameStats& gamestats);
 };
 
 }  // namespace game

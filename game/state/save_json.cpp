@@ -12,8 +12,14 @@ namespace {
 
 void appendValue(std::string& out, float v) { appendJsonFloat(out, v); }
 void appendValue(std::string& out, bool v) { out += v ? "true" : "false"; }
-void appendValue(std::string& out, std::int32_t v) { out += std::to_string(v); }
-void appendValue(std::string& out, std::int64_t v) { out += std::to_string(v); }
+template <class Integer>
+void appendInteger(std::string& out, Integer v) {
+    char buf[24];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, end);
+}
+void appendValue(std::string& out, std::int32_t v) { appendInteger(out, v); }
+void appendValue(std::string& out, std::int64_t v) { appendInteger(out, v); }
 void appendValue(std::string& out, const std::vector<bool>& v) {
     out += '[';
     for (std::size_t i = 0; i < v.size(); ++i) {
@@ -21,6 +27,21 @@ void appendValue(std::string& out, const std::vector<bool>& v) {
         appendValue(out, static_cast<bool>(v[i]));
     }
     out += ']';
+}
+
+// The most characters a value can take: the shortest float that reads back has at most nine
+// digits, a sign, a point and a four-character exponent.
+constexpr std::size_t widest(float) { return 16; }
+constexpr std::size_t widest(bool) { return 5; }
+constexpr std::size_t widest(std::int32_t) { return 11; }
+constexpr std::size_t widest(std::int64_t) { return 20; }
+std::size_t widest(const std::vector<bool>& v) { return 2 + 6 * v.size(); }
+
+// The longest text a record with these array lengths can give, whatever its numbers.
+std::size_t longestSaveJson(const SaveRecord& record) {
+    std::size_t n = 2;
+    forEachSaveField(record, [&](std::string_view name, const auto& value) { n += name.size() + 4 + widest(value); });
+    return n;
 }
 
 using json = nlohmann::json;
@@ -172,9 +193,9 @@ void appendJsonFloat(std::string& out, float value) {
     out.append(buf, end);
 }
 
-std::string writeSaveJson(const SaveRecord& record) {
-    std::string out;
-    out.reserve(1200);
+void writeSaveJson(const SaveRecord& record, std::string& out) {
+    out.clear();
+    out.reserve(longestSaveJson(record));
     out += '{';
     bool first = true;
     forEachSaveField(record, [&](std::string_view name, const auto& value) {
@@ -186,6 +207,11 @@ std::string writeSaveJson(const SaveRecord& record) {
         appendValue(out, value);
     });
     out += '}';
+}
+
+std::string writeSaveJson(const SaveRecord& record) {
+    std::string out;
+    writeSaveJson(record, out);
     return out;
 }
 

@@ -12,6 +12,10 @@ namespace game {
 inline constexpr int kMaxJsonSaveDepth = 32;
 
 std::string writeSaveJson(const SaveRecord& record);
+// The same text in place of what out held. out is given room for the widest numbers at once, so
+// once it has held a save whose arrays had the same lengths it never grows again: a save that keeps
+// its buffer allocates nothing for the text.
+void writeSaveJson(const SaveRecord& record, std::string& out);
 
 // Fills a new record from the text. Unknown keys are ignored, missing keys keep the new record's
 // defaults, an array key replaces the whole array with the file's length. Text that is not JSON,

@@ -56,9 +56,11 @@ bool isArray(const SaveFieldRef& ref) { return std::holds_alternative<std::vecto
 
 // ---- writing ----
 
+// Appends to a buffer that the caller owns and keeps between saves.
 class ByteWriter {
 public:
-    std::string bytes;
+    explicit ByteWriter(std::string& out) : bytes(out) {}
+    std::string& bytes;
     void u8(std::uint8_t v) { bytes += static_cast<char>(v); }
     void i32(std::int32_t v) { little(static_cast<std::uint32_t>(v), 4); }
     void i64(std::int64_t v) { little(static_cast<std::uint64_t>(v), 8); }
@@ -398,9 +400,10 @@ private:
 
 }  // namespace
 
-std::string writeLegacySave(const SaveRecord& record) {
+void writeLegacySave(const SaveRecord& record, std::string& out) {
     constexpr std::int32_t rootId = 1, libraryId = 2, firstArrayId = 3;
-    ByteWriter w;
+    out.clear();
+    ByteWriter w(out);
     w.u8(SerializedStreamHeader);
     w.i32(rootId);
     w.i32(-1);
@@ -411,8 +414,7 @@ std::string writeLegacySave(const SaveRecord& record) {
     w.i32(libraryId);
     w.lengthPrefixed(kLegacyLibraryName);
 
-    SaveRecord probe;
-    const auto fields = saveFields(probe);
+    const auto& fields = saveFieldLayout();
     w.u8(ClassWithMembersAndTypes);
     w.i32(rootId);
     w.lengthPrefixed(kLegacyClassName);
@@ -422,27 +424,33 @@ std::string writeLegacySave(const SaveRecord& record) {
     for (const auto& f : fields) w.u8(primitiveOf(f.ref));
     w.i32(libraryId);
 
-    std::vector<const std::vector<bool>*> arrays;
+    // The values, each array as a reference to the array record that follows in the same order.
     std::int32_t nextId = firstArrayId;
     forEachSaveField(record, [&](std::string_view, const auto& value) {
         if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::vector<bool>>) {
             w.u8(MemberReference);
             w.i32(nextId++);
-            arrays.push_back(&value);
         } else {
             writeValue(w, value);
         }
     });
     nextId = firstArrayId;
-    for (const auto* values : arrays) {
-        w.u8(ArraySinglePrimitive);
-        w.i32(nextId++);
-        w.i32(static_cast<std::int32_t>(values->size()));
-        w.u8(Boolean);
-        for (bool v : *values) w.u8(v ? 1 : 0);
-    }
+    forEachSaveField(record, [&](std::string_view, const auto& values) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(values)>, std::vector<bool>>) {
+            w.u8(ArraySinglePrimitive);
+            w.i32(nextId++);
+            w.i32(static_cast<std::int32_t>(values.size()));
+            w.u8(Boolean);
+            for (bool v : values) w.u8(v ? 1 : 0);
+        }
+    });
     w.u8(MessageEnd);
-    return std::move(w.bytes);
+}
+
+std::string writeLegacySave(const SaveRecord& record) {
+    std::string bytes;
+    writeLegacySave(record, bytes);
+    return bytes;
 }
 
 SaveRecordRead readLegacySave(std::string_view bytes) { return LegacyParser(bytes).parse(); }

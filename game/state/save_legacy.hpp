@@ -19,6 +19,9 @@ inline constexpr std::string_view kLegacyLibraryName =
 // with its 46 members and their types, the values with each array as a reference, the three
 // arrays (objects 3, 4, 5) and the message end.
 std::string writeLegacySave(const SaveRecord& record);
+// The same bytes in place of what out held. Once out has held a save whose arrays had the same
+// lengths it does not grow: a save that keeps its buffer allocates nothing for the file.
+void writeLegacySave(const SaveRecord& record, std::string& out);
 
 // The record the file holds, or why it holds none. Bytes after the message end are ignored.
 SaveRecordRead readLegacySave(std::string_view bytes);

@@ -9,9 +9,14 @@ std::array<SaveField, kSaveFieldCount> saveFields(SaveRecord& record) {
     return fields;
 }
 
-int saveFieldIndex(std::string_view name) {
+const std::array<SaveField, kSaveFieldCount>& saveFieldLayout() {
     static SaveRecord probe;
     static const auto fields = saveFields(probe);
+    return fields;
+}
+
+int saveFieldIndex(std::string_view name) {
+    const auto& fields = saveFieldLayout();
     for (int i = 0; i < kSaveFieldCount; ++i)
         if (fields[i].name == name) return i;
     return -1;

@@ -123,6 +123,8 @@ struct SaveField {
     SaveFieldRef ref;
 };
 std::array<SaveField, kSaveFieldCount> saveFields(SaveRecord& record);
+// The names and kinds of the fields, in file order; the refs point into a record that nobody reads.
+const std::array<SaveField, kSaveFieldCount>& saveFieldLayout();
 // Position of the field called name, or -1 when no field has that name.
 int saveFieldIndex(std::string_view name);
 

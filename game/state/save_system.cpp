@@ -6,8 +6,9 @@
 
 namespace game::SaveSystem {
 
-bool SavePlayer(const PlayerData& record, eng::Storage& storage) {
-    return storage.write(kFileName, writeLegacySave(record));
+bool SavePlayer(const PlayerData& record, eng::Storage& storage, std::string& bytes) {
+    writeLegacySave(record, bytes);
+    return storage.write(kFileName, bytes);
 }
 
 std::optional<PlayerData> loadPlayer(const eng::Storage& storage, std::string* why) {

@@ -95,4 +95,10 @@ void PlayerData2::SaveData() {
 
 PlayerData::PlayerData(const GameStats& gamestats) { copyStatsToRecord(gamestats, *this); }
 
+void PlayerData::rebuildFrom(const GameStats& gamestats) {
+    static const SaveRecord fresh;
+    SaveRecord::operator=(fresh);  // the fields the copy leaves alone are a new record's again
+    copyStatsToRecord(gamestats, *this);
+}
+
 }  // namespace game

@@ -1,7 +1,6 @@
 // A busy stage of the Library, once its pools are filled and its enemies are coming, keeps off the heap:
 // pools hand out, shots fly, enemy groups and pickup groups come back as recycled copies, the HUD
-// updates. The only frames that allocate are the ones that write the save at a checkpoint.
-// A count, not a timing.
+// updates, and the checkpoints write both save files at every frame of their percent. A count, not a timing.
 
 #include "content/whole_game_fixture.hpp"
 
@@ -35,14 +34,13 @@ std::string castingRhythm(int seconds) {
 }
 
 struct PlayCount {
-    size_t framesSaving = 0, framesMakingObjects = 0, allocationsOutsideSaves = 0, framesOutsideSaves = 0;
+    size_t framesSaving = 0, framesMakingObjects = 0, allocations = 0, framesAllocating = 0, savingFramesAllocating = 0;
     bool enemiesCame = false;  // waves come and go: between two there may be no enemy at all
 };
 
 class StageAllocations : public WholeGame {
 protected:
-    // Plays on for that many frames, counting the heap allocations of each one apart from the frames
-    // that wrote the save (building the save's text and its file names).
+    // Plays on for that many frames, counting the heap allocations of each one and the frames that saved.
     PlayCount countAllocations(int frames);
 };
 
@@ -65,17 +63,18 @@ PlayCount StageAllocations::countAllocations(int frames) {
         if (world->objectCount() > objectsBefore || madeARoot(rootsBefore, world->roots()))
             ++counted.framesMakingObjects;
         if (!counted.enemiesCame && world->findWithTag("Enemy")) counted.enemiesCame = true;
-        if (storage->writesAsked() != writesBefore) {
-            ++counted.framesSaving;
-        } else if (allocated != 0) {
-            counted.allocationsOutsideSaves += allocated;
-            ++counted.framesOutsideSaves;
+        const bool saved = storage->writesAsked() != writesBefore;
+        if (saved) ++counted.framesSaving;
+        counted.allocations += allocated;
+        if (allocated != 0) {
+            ++counted.framesAllocating;
+            if (saved) ++counted.savingFramesAllocating;
         }
     }
     return counted;
 }
 
-TEST_F(StageAllocations, BusyLibraryStageAllocatesOnlyWhenItSaves) {
+TEST_F(StageAllocations, BusyLibraryStageFramesAllocateNothing) {
     content::ensureGameState(*world, *services);
     ASSERT_TRUE(world->scenes().loadNow("Level 1 (Library)"));
     play(castingRhythm(60));
@@ -101,7 +100,8 @@ TEST_F(StageAllocations, BusyLibraryStageAllocatesOnlyWhenItSaves) {
 
     // 25 s of play, past the checkpoints at half and three quarters of the stage.
     const PlayCount counted = countAllocations(1500);
-    EXPECT_EQ(counted.allocationsOutsideSaves, 0u) << "in " << counted.framesOutsideSaves << " frames that did not save";
+    EXPECT_EQ(counted.allocations, 0u) << "in " << counted.framesAllocating << " frames, "
+                                       << counted.savingFramesAllocating << " of them saving";
     // And it was busy: groups came back, the checkpoints saved, missiles and shots were in flight.
     EXPECT_GT(counted.framesMakingObjects, 3u);
     EXPECT_GT(counted.framesSaving, 0u);
@@ -109,7 +109,7 @@ TEST_F(StageAllocations, BusyLibraryStageAllocatesOnlyWhenItSaves) {
     EXPECT_FALSE(world->findAllWithTag("character proyectile").empty());
 }
 
-TEST_F(StageAllocations, TheWyrmStageAllocatesOnlyWhenItSaves) {
+TEST_F(StageAllocations, TheWyrmStageFramesAllocateNothing) {
     // The boss stage: the Wyrm changes element, breathes, opens portals and shoots from its pools,
     // and its attacks come into play long after it was made.
     content::ensureGameState(*world, *services);
@@ -120,6 +120,7 @@ TEST_F(StageAllocations, TheWyrmStageAllocatesOnlyWhenItSaves) {
     run(20.0);
     ASSERT_NE(world->findComponent<game::BossWyrm>(), nullptr);
     const PlayCount counted = countAllocations(2400);
-    EXPECT_EQ(counted.allocationsOutsideSaves, 0u) << "in " << counted.framesOutsideSaves << " frames that did not save";
+    EXPECT_EQ(counted.allocations, 0u) << "in " << counted.framesAllocating << " frames, "
+                                       << counted.savingFramesAllocating << " of them saving";
     EXPECT_NE(world->findComponent<game::BossWyrm>(), nullptr) << "still fighting";
 }

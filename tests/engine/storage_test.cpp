@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/allocation_counter.hpp"
 #include "support/log_capture.hpp"
 
 namespace fs = std::filesystem;
@@ -80,6 +81,30 @@ TEST_F(StorageTest, MissingFolderFailsWithOneLogLineNotOnePerSave) {
     EXPECT_TRUE(storage.write("player.text", "x"));
     EXPECT_TRUE(log.containsSubstring("saved again after 50 failed write(s)"));
     EXPECT_EQ(log.lines().size(), 3u);
+}
+
+TEST_F(StorageTest, AWriteOfAFileWrittenBeforeAllocatesNothingUnlessItFails) {
+    // A file's paths are made at its first write; the game then saves it as often as once a frame.
+    for (auto durability : {Storage::Durability::Synced, Storage::Durability::Ordered, Storage::Durability::RenameOnly}) {
+        Storage storage(dir.string(), durability);
+        ASSERT_TRUE(storage.write("player.text", "first"));
+        testing_support::AllocationCounter allocations;
+        ASSERT_TRUE(storage.write("player.text", "second"));
+        EXPECT_EQ(allocations.count(), 0u) << static_cast<int>(durability);
+        EXPECT_EQ(storage.read("player.text"), "second");
+    }
+    // A failure still says which file and why, and recovery is still told.
+    Storage storage(dir.string());
+    ASSERT_TRUE(storage.write("player.text", "old save"));
+    fs::create_directories(dir / "player.text.tmp" / "blocker");
+    testing_support::LogCapture log;
+    EXPECT_FALSE(storage.write("player.text", "new save"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].rfind("storage: cannot create " + (dir / "player.text.tmp").string() + ": ", 0), 0u)
+        << log.lines()[0];
+    fs::remove_all(dir / "player.text.tmp");
+    EXPECT_TRUE(storage.write("player.text", "new save"));
+    EXPECT_EQ(log.lines().back(), "storage: " + (dir / "player.text").string() + " saved again after 1 failed write(s)");
 }
 
 TEST_F(StorageTest, AFailedWriteKeepsTheOldFile) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "state/save_samples.hpp"
+#include "support/allocation_counter.hpp"
 
 using game::readSaveJson;
 using game::SaveRecord;
@@ -83,6 +84,26 @@ TEST(SaveJsonWriter, NonFiniteFloatsStayReadable) {
     EXPECT_EQ(back.record->Coins, 0);
     EXPECT_EQ(back.record->Crystals, std::numeric_limits<float>::max());
     EXPECT_EQ(back.record->GoldSpent, std::numeric_limits<float>::lowest());
+}
+
+TEST(SaveJsonWriter, AKeptBufferTakesTheWidestNumbersWithoutGrowing) {
+    // Every field at its longest text: -1.00000075e-36 is as long as a float's shortest form gets.
+    SaveRecord widest;
+    game::forEachSaveField(widest, [](std::string_view, auto& field) {
+        using T = std::decay_t<decltype(field)>;
+        if constexpr (std::is_same_v<T, float>) field = -1.00000075e-36f;
+        else if constexpr (std::is_same_v<T, bool>) field = false;
+        else if constexpr (std::is_same_v<T, std::vector<bool>>) field.assign(field.size(), false);
+        else field = std::numeric_limits<T>::min();
+    });
+    std::string kept = writeSaveJson(SaveRecord{});
+    kept.shrink_to_fit();  // room for exactly the narrowest text, then one save into it
+    writeSaveJson(SaveRecord{}, kept);
+    testing_support::AllocationCounter allocations;
+    writeSaveJson(widest, kept);
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_EQ(kept, writeSaveJson(widest));
+    EXPECT_NE(kept.find("\"Coins\":-1.00000075e-36,"), std::string::npos);
 }
 
 TEST(SaveJsonRoundTrip, EveryFieldIncludingExtremeValues) {

@@ -57,6 +57,27 @@ game::SaveRecord fullRecord() {
     return r;
 }
 
+game::SaveRecord quietRecord() {
+    game::SaveRecord r;
+    r.Crystals = 100;
+    r.Coins = 3;
+    r.level = 1;
+    r.AudioVolume = 0.8f;
+    r.MusicVolume = 0.7f;
+    r.SavedLevelIndicator = 1;
+    r.SavedLevelCount = 1;
+    r.savedLevelPercentage = 0.5f;
+    r.MaxHearts = 6;
+    r.CurrentHearts = 6;
+    r.Manalight = 30;
+    r.ManaDark = 30;
+    r.AchivementConditions[6] = true;
+    r.unlockedRunes[0] = true;
+    r.SavedDarkPowerID = 11;
+    r.SavedLightPowerID = 1;
+    return r;
+}
+
 }  // namespace statetest
 
 #include "state/nrbf_builder.hpp"
