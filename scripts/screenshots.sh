@@ -20,14 +20,14 @@ light="UI/HUD/PowersHud/Power/Power Light"
 shot screenshot "Level 1 (Library)" 7.3 \
   "0.2 hold 0.5\n1.5 hold 0.4\n2.6 hold 0.45\n3.8 hold 0.4\n4.6 tap $light\n5.0 hold 0.4\n6.2 hold 0.45\n7.0 tap $light\n"
 shot library-mirrored "Level 1 (Library)" 9 "0.2 hold 0.3\n"
-shot main-menu "Main Menu" 2 ""
+shot main-menu "Main Menu" 2 "0.3 tap UI/Select Language/Confirm\n"
 shot main-menu-es "Main Menu" 2 \
-  "0.3 tap UI/Main Menu/Options\n0.6 tap UI/Options/Language Dropdown\n0.9 tap Language Dropdown List/Panel/Item 1\n"
+  "0.2 tap UI/Select Language/Español\n0.25 tap UI/Select Language/Confirm\n0.3 tap UI/Main Menu/Options\n0.6 tap UI/Options/Language Dropdown\n0.9 tap Language Dropdown List/Panel/Item 1\n"
 shot store "Store" 2 ""
 shot engine-demo "Engine Demo" 2.5 ""
 # The Wyrm: a whole run from the intro, both timed stages and two stores, into the boss stage.
 run=$(python3 -c '
-lines = ["1.0 tap UI/Skip", "4.0 tap UI/Main Menu/Start"]
+lines = ["1.0 tap UI/Skip", "3.5 tap UI/Select Language/Confirm", "4.0 tap UI/Main Menu/Start"]
 lines += ["%.2f hold 0.42\\n%.2f tap UI/HUD/PowersHud/Power/Power Light" % (6 + i * 0.9, 6.6 + i * 0.9) for i in range(240)]
 lines += ["%.2f tap UI/Store/Continue" % (8 + i * 3.0) for i in range(70)]
 print("\\n".join(lines))')

@@ -1,5 +1,6 @@
 #include "content/scenes/main_menu.hpp"
 
+#include "content/scenes/language_prompt.hpp"
 #include "content/scenes/main_menu_options.hpp"
 #include "content/scenes/scene_change_screens.hpp"
 #include "engine/core/world.hpp"
@@ -8,6 +9,7 @@
 #include "game/flow/audio_manager.hpp"
 #include "game/flow/level_loader_main_menu.hpp"
 #include "game/localisation/language_manager.hpp"
+#include "game/menu/menu_game_manager.hpp"
 
 namespace content {
 
@@ -31,7 +33,8 @@ eng::Button& menuButton(eng::Object& parent, const char* name, eng::Vec2 at, eng
 
 // The menu's labels follow the saved language; the options' drop-down changes it.
 void addLanguageManager(eng::World& world, eng::Button& start, eng::Button& resume, eng::Button& newRun,
-                        const MenuOptions& options, const LanguageChoice& choice) {
+                        const MenuOptions& options, const LanguageChoice& choice, const LanguagePrompt& prompt,
+                        game::MenuGameManager& menu) {
     auto& language = world.create("LanguageManager").add<game::LanguageManager>();
     language.StartButton = ui::captionOf(start);
     language.ContinueButton = ui::captionOf(resume);
@@ -43,6 +46,18 @@ void addLanguageManager(eng::World& world, eng::Button& start, eng::Button& resu
     eng::Ref<game::LanguageManager> languageRef(&language);
     choice.dropdown->onValueChanged.addListener([languageRef](int chosen) {
         if (languageRef) languageRef->SetLanguage(chosen);
+    });
+
+    language.InitialSelectLanguageTitle = prompt.title;
+    language.ConfirmButton = ui::captionOf(*prompt.confirm);
+    for (int i = 0; i < static_cast<int>(prompt.languages.size()); ++i)
+        prompt.languages[i]->onClick.addListener([languageRef, i] {
+            if (languageRef) languageRef->SetLanguage(i);
+        });
+    eng::Ref<game::MenuGameManager> menuRef(&menu);
+    prompt.confirm->onClick.addListener([languageRef, menuRef] {
+        if (languageRef) languageRef->ConfirmLanguage();
+        if (menuRef) menuRef->closelanguageSelect();
     });
 }
 
@@ -72,7 +87,12 @@ void buildMainMenu(eng::World& world) {
     eng::Button& newRun = menuButton(group, "New Run", {0, -320}, &audio);
 
     MenuOptions options = buildMenuOptions(canvas, group, &audio);
-    addLanguageManager(world, start, resume, newRun, options, buildLanguageChoice(*options.panel));
+    const LanguageChoice choice = buildLanguageChoice(*options.panel);
+    const LanguagePrompt prompt = buildLanguagePrompt(canvas, &audio);
+    // Before the language table: the table's start marks the saved language as chosen.
+    auto& menu = world.create("MenuGameManager").add<game::MenuGameManager>();
+    menu.InitialSelectLanguage = prompt.panel;
+    addLanguageManager(world, start, resume, newRun, options, choice, prompt, menu);
 
     eng::Object& curtain = buildTransitionCurtain(canvas);
     LoadingScreen loading = buildLoadingScreen(canvas);

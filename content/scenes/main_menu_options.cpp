@@ -10,6 +10,14 @@ namespace content {
 namespace ui = eng::ui;
 using Place = eng::ui::Place;
 
+eng::Object& buildMenuModal(eng::Object& canvas, const std::string& name, eng::Vec2 frameSize, float shade) {
+    eng::Image& back = ui::makePanel(canvas, name, Place::fill());
+    back.sprite.clear();
+    back.color = eng::Color{0.05f, 0.04f, 0.12f, shade};
+    ui::makePanel(back.gameObject(), "Frame", Place::centred({0, 0}, frameSize));
+    return back.gameObject();
+}
+
 MenuOptions buildMenuOptions(eng::Object& canvas, eng::Object& menuButtons, eng::Ref<game::AudioManager> audio) {
     MenuOptions o;
     eng::Button& open = ui::makeButton(menuButtons, "Options", "", Place::at({1, 0}, {-70, 70}, {120, 120}));
@@ -23,12 +31,7 @@ MenuOptions buildMenuOptions(eng::Object& canvas, eng::Object& menuButtons, eng:
     }
     o.openButton = &open;
 
-    // Over the whole menu, so nothing behind it takes a touch while it is open.
-    eng::Image& shade = ui::makePanel(canvas, "Options", Place::fill());
-    shade.sprite.clear();
-    shade.color = eng::Color{0.05f, 0.04f, 0.12f, 0.6f};
-    o.panel = &shade.gameObject();
-    ui::makePanel(*o.panel, "Frame", Place::centred({0, 0}, {900, 500}));
+    o.panel = &buildMenuModal(canvas, "Options", {900, 500}, 0.6f);
     eng::Text& title = ui::makeLabel(*o.panel, "Title", "Options", Place::centred({0, 170}, {800, 90}),
                                      eng::uiTheme().titleSize);
     title.bold = true;

@@ -6,7 +6,10 @@
 // Paths: "UI/Main Menu/Options" (the button), "UI/Options" (the panel), "UI/Options/Back",
 // "UI/Options/Language Dropdown".
 
+#include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
+
+#include <string>
 
 namespace eng {
 class Button;
@@ -19,6 +22,10 @@ class AudioManager;
 }
 
 namespace content {
+
+// A page over the whole menu: a shade that takes every touch, with a framed box of `frameSize` in its
+// middle ("<name>/Frame"). Starts shown.
+eng::Object& buildMenuModal(eng::Object& canvas, const std::string& name, eng::Vec2 frameSize, float shade);
 
 struct MenuOptions {
     eng::Button* openButton = nullptr;

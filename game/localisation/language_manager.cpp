@@ -174,7 +174,7 @@ void LanguageManager::onStart() {
     const int language = *saved;
     SetLanguage(language);
     // A save with a number that is no language shows the menu as built, in English.
-    if (LanguageDropdown) LanguageDropdown->setValueWithoutNotify(isGameLanguage(language) ? language : kEnglish);
+    if (LanguageDropdown && !isGameLanguage(language)) LanguageDropdown->setValueWithoutNotify(kEnglish);
 }
 
 void LanguageManager::SetLanguage(int Language) {
@@ -191,6 +191,8 @@ void LanguageManager::SetLanguage(int Language) {
     }
     table_.apply(*this, Language, "LanguageManager");
     showPictures(Language);
+    // The first-start buttons choose too: the options show the same choice.
+    if (LanguageDropdown) LanguageDropdown->setValueWithoutNotify(Language);
 }
 
 void LanguageManager::ConfirmLanguage() {

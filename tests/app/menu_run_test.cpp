@@ -40,6 +40,7 @@ app::Options scripted(const std::filesystem::path& dir, double seconds) {
 TEST(MenuRun, ScriptedTapsGoFromTheIntroThroughTheMainMenuIntoTheLibrary) {
     const auto dir = freshDir("menu-run");
     std::ofstream(dir / "script.txt") << "0.5  tap UI/Skip\n"
+                                         "1.2  tap UI/Select Language/Confirm\n"  // a first start asks
                                          "1.5  tap UI/Main Menu/Start\n";
     app::Options o = scripted(dir, 3.5);
 
@@ -57,7 +58,7 @@ TEST(MenuRun, AFirstRunFromTheMenuPlaysTheFirstStageVisitsTheStoreAndContinuesIn
     const auto dir = freshDir("first-run");
     {
         std::ofstream script(dir / "script.txt");
-        script << "0.5 tap UI/Skip\n1.5 tap UI/Main Menu/Start\n";
+        script << "0.5 tap UI/Skip\n1.2 tap UI/Select Language/Confirm\n1.5 tap UI/Main Menu/Start\n";
         for (int s = 7; s < 64; s += 4) script << s << " hold 0.4\n";
         script << "70 tap UI/Store/Continue\n";
     }

@@ -40,7 +40,9 @@ TEST_F(WholeGame, FirstLevelFromTheMenuThroughTheWyrmIntoTheDungeon) {
     run(10, inScene("Main Menu"));
     ASSERT_TRUE(scenes.isActive("Main Menu"));
     run(1.5);  // the menu's own opening
-    play("0 tap UI/Main Menu/Start\n");
+    // A first start asks for the language first.
+    const double now = world->clock().realTime();
+    play(std::to_string(now) + " tap UI/Select Language/Confirm\n" + std::to_string(now + 0.3) + " tap UI/Main Menu/Start\n");
     run(10, inScene("Level 1 (Library)"));
     ASSERT_TRUE(scenes.isActive("Level 1 (Library)"));
 

@@ -169,3 +169,36 @@ TEST_F(SceneLabels, ASavedNumberThatIsNoLanguageShowsEnglishAndSaysSoOnce) {
     openWithSave("Main Menu", [](game::GameStats& s) { s.LanguageSelect = 3; });
     EXPECT_EQ(world->findByPath("UI/Options/Language Dropdown")->get<eng::Dropdown>()->value(), 0);
 }
+
+TEST_F(SceneLabels, TheFirstStartPromptChoosesOrConfirmsEnglishAndNeverShowsAgain) {
+    const struct {
+        const char* button;  // tapped before the confirm; nullptr: confirmed without choosing
+        int language;
+        const char* title;
+        const char* start;
+    } cases[] = {
+        {nullptr, 0, "Select Language", "Start"},
+        {"Español", 1, "Escoger Idioma", "Jugar"},
+        {"Français", 2, "Select Language", "Start"},
+    };
+    for (const auto& c : cases) {
+        openWithSave("Main Menu", [](game::GameStats& s) {  // no language chosen yet, as on a first start
+            s.languageselected = false;
+            s.LanguageSelect = 0;
+        });
+        ASSERT_TRUE(shown("UI/Select Language"));
+        if (c.button) tap("UI/Select Language/" + std::string(c.button));
+        EXPECT_EQ(label("UI/Select Language/Title"), c.title);
+        EXPECT_EQ(label("UI/Main Menu/Start"), c.start);
+        tap("UI/Select Language/Confirm");
+        EXPECT_FALSE(shown("UI/Select Language"));
+        ASSERT_TRUE(savedFile().has_value());
+        EXPECT_EQ(savedFile()->LanguageSelect, c.language);
+        EXPECT_TRUE(savedFile()->languageSelected);
+        EXPECT_EQ(world->findByPath("UI/Options/Language Dropdown")->get<eng::Dropdown>()->value(), c.language);
+
+        openWithSave("Main Menu");
+        EXPECT_FALSE(shown("UI/Select Language")) << c.language;
+        EXPECT_EQ(label("UI/Main Menu/Start"), c.start);
+    }
+}
