@@ -1,16 +1,17 @@
-// The main menu's language choice: the first-start confirm, and the rows whose size changes with the
-// language.
+// The language tables as components: the main menu's first-start confirm and its refusal of a number
+// that is no language, the rows whose size changes with the language, and the store's French rows.
 
 #include "engine/core/world.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "flow/scene_chain_fixture.hpp"
 #include "game/localisation/language_manager.hpp"
+#include "game/localisation/language_manager_store.hpp"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class LanguageChoice : public flowtest::SceneChainFixture {
+class LanguageTables : public flowtest::SceneChainFixture {
 public:
     game::LanguageManager& openMenu(const std::function<void(game::GameStats&)>& run = {}) {
         openWithSave("Main Menu", run);
@@ -26,7 +27,7 @@ public:
 
 }  // namespace
 
-TEST_F(LanguageChoice, ConfirmingWithoutChoosingSelectsEnglishAndSavesOnlyTheFirstTime) {
+TEST_F(LanguageTables, ConfirmingWithoutChoosingSelectsEnglishAndSavesOnlyTheFirstTime) {
     game::LanguageManager& manager = openMenu();
     game::GameStats& s = stats();
     s.languageselected = false;  // as before any choice
@@ -45,7 +46,7 @@ TEST_F(LanguageChoice, ConfirmingWithoutChoosingSelectsEnglishAndSavesOnlyTheFir
     EXPECT_EQ(savedFile()->LanguageSelect, 1);
 }
 
-TEST_F(LanguageChoice, TheMenusFirstActivationMarksTheSavedLanguageAsChosen) {
+TEST_F(LanguageTables, TheMenusFirstActivationMarksTheSavedLanguageAsChosen) {
     openMenu([](game::GameStats& s) {
         s.languageselected = false;
         s.LanguageSelect = 1;
@@ -55,7 +56,7 @@ TEST_F(LanguageChoice, TheMenusFirstActivationMarksTheSavedLanguageAsChosen) {
     EXPECT_TRUE(savedFile()->languageSelected);
 }
 
-TEST_F(LanguageChoice, ANumberThatIsNoLanguageChangesNothing) {
+TEST_F(LanguageTables, ANumberThatIsNoLanguageChangesNothing) {
     game::LanguageManager& manager = openMenu([](game::GameStats& s) { s.LanguageSelect = 1; });
     eng::Text& start = *manager.StartButton;
     ASSERT_EQ(start.text, "Jugar");
@@ -67,7 +68,7 @@ TEST_F(LanguageChoice, ANumberThatIsNoLanguageChangesNothing) {
     }
 }
 
-TEST_F(LanguageChoice, LongerSpanishTextsTakeTheirSmallerSizes) {
+TEST_F(LanguageTables, LongerSpanishTextsTakeTheirSmallerSizes) {
     game::LanguageManager& manager = openMenu();
     // Labels built at the table's English sizes.
     const struct {
@@ -92,4 +93,33 @@ TEST_F(LanguageChoice, LongerSpanishTextsTakeTheirSmallerSizes) {
     for (const auto& c : cases) EXPECT_EQ((manager.*c.row)->fontSize, c.english) << c.name;
     manager.SetLanguage(0);
     for (const auto& c : cases) EXPECT_EQ((manager.*c.row)->fontSize, c.english) << c.name;
+}
+
+TEST_F(LanguageTables, InFrenchTheStoresYesAndNoAreFrenchWhileMostOtherLabelsAreEnglish) {
+    openWithSave("Store", [](game::GameStats& s) {
+        s.RunInProgress = true;
+        s.LanguageSelect = 2;
+    });
+    auto found = world->findComponents<game::LanguageManagerStore>();
+    ASSERT_EQ(found.size(), 1u);
+    game::LanguageManagerStore& store = *found.front();
+    // The store's question panel, linked as its scene would link it.
+    const struct {
+        eng::Ref<eng::Text> game::LanguageManagerStore::*row;
+        const char* name;
+        const char* french;
+        const char* spanish;
+    } cases[] = {
+        {&game::LanguageManagerStore::gobacktomainmenubutton, "Yes", "oui", "sí"},
+        {&game::LanguageManagerStore::StayinStoreButton, "No", "non", "no"},
+        {&game::LanguageManagerStore::GobacktoMainMenuquestionText, "Question", "Go back to main menu?", "¿volver al menú principal?"},
+        {&game::LanguageManagerStore::RarityText, "Rarity", "Rareza", "Rareza"},
+        {&game::LanguageManagerStore::PlusHealthButton, "Health", "+ Vida", "+ Vida"},
+        {&game::LanguageManagerStore::NotEnoughtCoins, "Notice", "Not Enough Coins", "No tienes suficientes Monedas"},
+    };
+    for (const auto& c : cases) store.*c.row = &newLabel(c.name, 32);
+    store.SetLanguage(2);
+    for (const auto& c : cases) EXPECT_EQ((store.*c.row)->text, c.french) << c.name;
+    store.SetLanguage(1);
+    for (const auto& c : cases) EXPECT_EQ((store.*c.row)->text, c.spanish) << c.name;
 }
