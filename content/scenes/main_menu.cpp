@@ -31,7 +31,7 @@ eng::Button& menuButton(eng::Object& parent, const char* name, eng::Vec2 at, eng
     return b;
 }
 
-// The menu's labels follow the saved language; the options' drop-down changes it.
+// The menu's labels follow the saved language; the options' drop-down and the first-start prompt change it.
 void addLanguageManager(eng::World& world, eng::Button& start, eng::Button& resume, eng::Button& newRun,
                         const MenuOptions& options, const LanguageChoice& choice, const LanguagePrompt& prompt,
                         game::MenuGameManager& menu) {
