@@ -20,6 +20,7 @@ light="UI/HUD/PowersHud/Power/Power Light"
 shot screenshot "Level 1 (Library)" 7.3 \
   "0.2 hold 0.5\n1.5 hold 0.4\n2.6 hold 0.45\n3.8 hold 0.4\n4.6 tap $light\n5.0 hold 0.4\n6.2 hold 0.45\n7.0 tap $light\n"
 shot library-mirrored "Level 1 (Library)" 9 "0.2 hold 0.3\n"
+shot pause-menu "Level 1 (Library)" 6.3 "0.2 hold 0.5\n1.5 hold 0.4\n5.6 tap UI/Pause Interface/Pause Button\n"
 shot main-menu "Main Menu" 2 "0.3 tap UI/Select Language/Confirm\n"
 shot main-menu-es "Main Menu" 2 \
   "0.2 tap UI/Select Language/Español\n0.25 tap UI/Select Language/Confirm\n0.3 tap UI/Main Menu/Options\n0.6 tap UI/Options/Language Dropdown\n0.9 tap Language Dropdown List/Panel/Item 1\n"

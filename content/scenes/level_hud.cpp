@@ -1,6 +1,7 @@
 #include "content/scenes/level_hud.hpp"
 
 #include "content/scenes/scene_change_screens.hpp"
+#include "content/scenes/settings_panel.hpp"
 #include "engine/animation/animation_graph.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/core/world.hpp"
@@ -90,22 +91,8 @@ eng::Text& counter(eng::Object& parent, const std::string& name, const std::stri
     return label;
 }
 
-// A round picture button: its own picture in every state instead of the theme's frames.
-void iconButton(eng::Button& button, const std::string& sprite) {
-    button.pressedSprite.clear();
-    button.disabledSprite.clear();
-    button.pressedColor = eng::uiTheme().pressedTint;  // no state pictures: the tint shows the press
-    button.disabledColor = eng::uiTheme().disabledTint;
-    if (auto* image = button.gameObject().get<eng::Image>()) {
-        image->sprite = sprite;
-        image->sliceBorder = {};
-        image->preserveAspect = true;
-    }
-}
-
 eng::Button& powerButton(eng::Object& parent, const std::string& name, const std::string& icon, Vec2 anchor, Vec2 at) {
-    eng::Button& button = ui::makeButton(parent, name, "", Place::at(anchor, at, {200, 200}));
-    iconButton(button, "sprites/hud/power_button_frame.svg");
+    eng::Button& button = ui::makeIconButton(parent, name, "sprites/hud/power_button_frame.svg", Place::at(anchor, at, {200, 200}));
     ui::makeImage(button.gameObject(), "Icon", icon, Place::centred({0, 0}, {150, 150}));
     // The hold control of the beam powers, switched on in place of the tap by the power's id.
     button.gameObject().add<game::HoldButton>().setEnabled(false);
@@ -199,15 +186,16 @@ LevelHud buildLevelHud(eng::World& world) {
 
     // Pause: the button and its menu.
     eng::RectTransform& pauseInterface = ui::makeGroup(root, "Pause Interface");
-    h.pauseButton = &ui::makeButton(pauseInterface.gameObject(), "Pause Button", "", Place::at(kTopRight, {-80, -70}, {96, 96}));
-    iconButton(*h.pauseButton, "ui/icon_pause.svg");
+    h.pauseButton = &ui::makeIconButton(pauseInterface.gameObject(), "Pause Button", "ui/icon_pause.svg",
+                                        Place::at(kTopRight, {-80, -70}, {96, 96}));
     h.pauseMenu = &hiddenPanel(pauseInterface.gameObject(), "Pause Menu");
-    ui::makeLabel(*h.pauseMenu, "Title", "Paused", Place::centred({0, 300}, {800, 100}), 72).bold = true;
-    h.resumeButton = &ui::makeButton(*h.pauseMenu, "Resume", "Resume", Place::centred({0, 140}, {420, 110}));
-    ui::makeLabel(*h.pauseMenu, "Music Label", "Music", Place::centred({-330, 10}, {220, 60}), 36);
-    h.musicSlider = &ui::makeSlider(*h.pauseMenu, "Music Slider", Place::centred({90, 10}, {480, 40}), 0.0001f, 1, 1);
-    ui::makeLabel(*h.pauseMenu, "Sound Label", "Sound", Place::centred({-330, -80}, {220, 60}), 36);
-    h.soundSlider = &ui::makeSlider(*h.pauseMenu, "Sound Slider", Place::centred({90, -80}, {480, 40}), 0.0001f, 1, 1);
+    ui::makePanel(*h.pauseMenu, "Frame", Place::centred({0, 20}, {900, 820}));
+    ui::makeLabel(*h.pauseMenu, "Title", "Paused", Place::centred({0, 330}, {800, 100}), 72).bold = true;
+    h.resumeButton = &ui::makeButton(*h.pauseMenu, "Resume", "Resume", Place::centred({0, 180}, {420, 110}));
+    ui::makeImage(h.resumeButton->gameObject(), "Icon", "ui/icon_play.svg", Place::at({0, 0.5f}, {14, 6}, {76, 76}));
+    const VolumeSliders volumes = buildVolumeSliders(*h.pauseMenu, 40);
+    h.musicSlider = volumes.music;
+    h.soundSlider = volumes.sound;
     h.pauseMainMenuButton = &ui::makeButton(*h.pauseMenu, "Main Menu", "Main Menu", Place::centred({0, -230}, {420, 110}));
 
     // The death screen, the end-of-stage curtain and the loading screen cover everything.

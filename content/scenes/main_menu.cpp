@@ -3,6 +3,7 @@
 #include "content/scenes/language_prompt.hpp"
 #include "content/scenes/main_menu_options.hpp"
 #include "content/scenes/scene_change_screens.hpp"
+#include "content/scenes/settings_panel.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/ui_factory.hpp"
@@ -34,7 +35,7 @@ eng::Button& menuButton(eng::Object& parent, const char* name, eng::Vec2 at, eng
 // The menu's labels follow the saved language; the options' drop-down and the first-start prompt change it.
 void addLanguageManager(eng::World& world, eng::Button& start, eng::Button& resume, eng::Button& newRun,
                         const MenuOptions& options, const LanguageChoice& choice, const LanguagePrompt& prompt,
-                        game::MenuGameManager& menu) {
+                        const VolumeSliders& volumes, game::MenuGameManager& menu) {
     auto& language = world.create("LanguageManager").add<game::LanguageManager>();
     language.StartButton = ui::captionOf(start);
     language.ContinueButton = ui::captionOf(resume);
@@ -43,6 +44,8 @@ void addLanguageManager(eng::World& world, eng::Button& start, eng::Button& resu
     language.BackButton1 = options.backCaption;
     language.LanguageText = choice.caption;
     language.LanguageDropdown = choice.dropdown;
+    language.MusicText = volumes.musicLabel;
+    language.SoundText = volumes.soundLabel;
     eng::Ref<game::LanguageManager> languageRef(&language);
     choice.dropdown->onValueChanged.addListener([languageRef](int chosen) {
         if (languageRef) languageRef->SetLanguage(chosen);
@@ -87,12 +90,13 @@ void buildMainMenu(eng::World& world) {
     eng::Button& newRun = menuButton(group, "New Run", {0, -320}, &audio);
 
     MenuOptions options = buildMenuOptions(canvas, group, &audio);
+    const VolumeSliders volumes = addVolumeSettings(canvas, options);
     const LanguageChoice choice = buildLanguageChoice(*options.panel);
     const LanguagePrompt prompt = buildLanguagePrompt(canvas, &audio);
     // Before the language table: the table's start marks the saved language as chosen.
     auto& menu = world.create("MenuGameManager").add<game::MenuGameManager>();
     menu.InitialSelectLanguage = prompt.panel;
-    addLanguageManager(world, start, resume, newRun, options, choice, prompt, menu);
+    addLanguageManager(world, start, resume, newRun, options, choice, prompt, volumes, menu);
 
     eng::Object& curtain = buildTransitionCurtain(canvas);
     LoadingScreen loading = buildLoadingScreen(canvas);

@@ -118,6 +118,16 @@ Button& makeButton(Object& parent, const std::string& name, const std::string& t
     return b;
 }
 
+Button& makeIconButton(Object& parent, const std::string& name, const std::string& sprite, const Place& place) {
+    Object& o = element(parent, name, place);
+    Image& img = o.add<Image>();
+    img.sprite = sprite;
+    img.preserveAspect = true;
+    Button& b = o.add<Button>();
+    applyTheme(b, false);  // one picture for every state: the tint shows the press
+    return b;
+}
+
 Text* captionOf(const Button& button) {
     Object* label = button.gameObject().findChild("Text");
     return label ? label->get<Text>() : nullptr;

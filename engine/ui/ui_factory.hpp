@@ -62,6 +62,9 @@ Image& makeImage(Object& parent, const std::string& name, const std::string& spr
 Text& makeLabel(Object& parent, const std::string& name, const std::string& text, const Place& place,
                 int fontSize = 0);
 Button& makeButton(Object& parent, const std::string& name, const std::string& caption, const Place& place);
+// A picture button without a caption (round icons, framed power buttons): its own picture in every state,
+// tinted by the theme while pressed or disabled.
+Button& makeIconButton(Object& parent, const std::string& name, const std::string& sprite, const Place& place);
 Slider& makeSlider(Object& parent, const std::string& name, const Place& place, float minValue = 0,
                    float maxValue = 1, float value = 0);
 // A gauge: a slider without a knob that fingers do not move (health, mana, time, loading).

@@ -22,6 +22,14 @@ class PointerHandler;
 
 class UISystem : public System {
 public:
+    // Room for the canvases a busy scene has at once (each enemy's health bar is one), so that an enemy
+    // coming back with its bar does not grow the lists in the middle of play.
+    static constexpr size_t kCanvasRoom = 128;
+
+    UISystem() {
+        canvases_.reserve(kCanvasRoom);
+        sorted_.reserve(kCanvasRoom);
+    }
     void input(World& world) override;
     // Fingers on controls that survive the scene change keep them; the rest let go.
     void sceneUnloaded(World&) override;

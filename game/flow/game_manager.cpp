@@ -1,13 +1,11 @@
 #include "game/flow/game_manager.hpp"
 
-#include "engine/audio/audio_mixer.hpp"
-#include "engine/audio/audio_system.hpp"
-#include "engine/audio/decibels.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
+#include "game/flow/volume_settings.hpp"
 #include "game/player/character.hpp"
 #include "game/spawning/object_pooler.hpp"
 #include "game/state/game_stats.hpp"
@@ -119,33 +117,12 @@ void GameManager::ResumeButton() {
 // --- volumes ---
 
 void GameManager::applySavedVolumes() {
-    if (!audioMixer)
-        if (auto* audio = world().system<eng::AudioSystem>()) audioMixer = &audio->mixer();
-    const GameStats* stats = GameStats::stats.get();
-    if (!stats) return;
-    if (audioMixer) {
-        audioMixer->setFloat(eng::AudioMixer::kMusicVolume, eng::factorToDecibels(stats->MusicVolume));
-        audioMixer->setFloat(eng::AudioMixer::kSoundVolume, eng::factorToDecibels(stats->AudioVolume));
-    }
-    // Showing the saved values is not a change of them: nothing is saved here.
-    if (MusicSlider) MusicSlider->setValueWithoutNotify(stats->MusicVolume);
-    if (SoundSlider) SoundSlider->setValueWithoutNotify(stats->AudioVolume);
+    if (!audioMixer) audioMixer = worldMixer(world());
+    game::applySavedVolumes(audioMixer, MusicSlider.get(), SoundSlider.get());
 }
 
-void GameManager::SetMusicVolume(float Musicvolume) {
-    if (audioMixer) audioMixer->setFloat(eng::AudioMixer::kMusicVolume, eng::factorToDecibels(Musicvolume));
-    if (GameStats* stats = GameStats::stats.get()) {
-        stats->MusicVolume = Musicvolume;
-        stats->SaveStats();
-    }
-}
+void GameManager::SetMusicVolume(float Musicvolume) { setMusicVolume(audioMixer, Musicvolume); }
 
-void GameManager::SetSoundVolume(float Audiovolume) {
-    if (audioMixer) audioMixer->setFloat(eng::AudioMixer::kSoundVolume, eng::factorToDecibels(Audiovolume));
-    if (GameStats* stats = GameStats::stats.get()) {
-        stats->AudioVolume = Audiovolume;
-        stats->SaveStats();
-    }
-}
+void GameManager::SetSoundVolume(float Audiovolume) { setSoundVolume(audioMixer, Audiovolume); }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/ui/slider.hpp"
 #include "game/flow/audio_manager.hpp"
 #include "game/flow/background_loop.hpp"
+#include "game/flow/game_manager.hpp"
 #include "game/flow/house_spawner.hpp"
 #include "game/flow/scene_loading.hpp"
 #include "game/player/character.hpp"
@@ -170,6 +171,9 @@ void LevelLoaderGame::backtoMainMenuPauseButton() {
     leavingForMainMenu_ = true;
     if (GameStats* stats = GameStats::stats.get()) stats->SaveStats();
     if (loadingScreen) loadingScreen->setActive(true);
+    // Leaving ends the pause: while it stood, GameManager would hold game time at 0 through the frames
+    // of the load, and the main menu would open frozen.
+    GameManager::GameIsPaused = false;
     world().clock().timeScale = 1;
     startSequence(loadAsyncMainMenu());
 }

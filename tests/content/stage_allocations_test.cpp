@@ -23,12 +23,12 @@ bool madeARoot(const std::vector<eng::Object*>& before, const std::vector<eng::O
                        [&](eng::Object* o) { return std::find(before.begin(), before.end(), o) == before.end(); });
 }
 
-// Rise and sink in a steady rhythm while tapping the light power, for that many seconds.
-std::string castingRhythm(int seconds) {
+// Rise and sink in a steady rhythm while tapping the light power, for that many seconds from `from`.
+std::string castingRhythm(int seconds, double from = 0) {
     std::string text;
     for (int i = 0; i < seconds; ++i) {
-        text += std::to_string(i * 1.0) + " hold 0.45\n";
-        text += std::to_string(i * 1.0 + 0.5) + " tap UI/HUD/PowersHud/Power/Power Light\n";
+        text += std::to_string(from + i * 1.0) + " hold 0.45\n";
+        text += std::to_string(from + i * 1.0 + 0.5) + " tap UI/HUD/PowersHud/Power/Power Light\n";
     }
     return text;
 }
@@ -123,4 +123,26 @@ TEST_F(StageAllocations, TheWyrmStageFramesAllocateNothing) {
     EXPECT_EQ(counted.allocations, 0u) << "in " << counted.framesAllocating << " frames, "
                                        << counted.savingFramesAllocating << " of them saving";
     EXPECT_NE(world->findComponent<game::BossWyrm>(), nullptr) << "still fighting";
+}
+
+TEST_F(StageAllocations, APausedStageAndItsResumeAllocateNothing) {
+    // Frames under the pause menu, with the music playing and the HUD drawn, and the busy frames after
+    // it: a stage that stands still is no excuse for the heap, nor is starting again.
+    content::ensureGameState(*world, *services);
+    ASSERT_TRUE(world->scenes().loadNow("Level 1 (Library)"));
+    play(castingRhythm(30));
+    run(20.0);
+    play(std::to_string(world->clock().realTime() + kFrame) + " tap UI/Pause Interface/Pause Button\n");
+    run(0.2);
+    ASSERT_EQ(world->clock().timeScale, 0);
+    const PlayCount paused = countAllocations(300);
+    EXPECT_EQ(paused.allocations, 0u) << "in " << paused.framesAllocating << " paused frames";
+    EXPECT_EQ(paused.framesSaving, 0u) << "a paused stage takes no checkpoint";
+
+    const double now = world->clock().realTime();
+    play(std::to_string(now + kFrame) + " tap UI/Pause Interface/Pause Menu/Resume\n" + castingRhythm(10, now + 0.5));
+    run(1.0);
+    ASSERT_EQ(world->clock().timeScale, 1);
+    const PlayCount resumed = countAllocations(600);
+    EXPECT_EQ(resumed.allocations, 0u) << "in " << resumed.framesAllocating << " frames after the resume";
 }
