@@ -46,3 +46,28 @@ TEST(UiSteadyState, AFrameOfAnUnchangedMenuAllocatesNothing) {
     EXPECT_GE(backend.counts().drawCalls, 300u);  // the menu really was drawn each frame
     EXPECT_EQ(backend.counts().textRequests, 200u);  // 20 labels, each asked once a frame
 }
+
+TEST(UiSteadyState, CanvasesComingBackDuringPlayAllocateNothing) {
+    // Enemies carry health bars on canvases of their own and come and go all stage long; the first time
+    // more of them are out at once than ever before must not grow the UI's lists either.
+    World world;
+    world.emplaceSystem<UISystem>();
+    std::vector<Object*> bars;
+    for (size_t i = 0; i < UISystem::kCanvasRoom - 1; ++i) {
+        Object& enemy = world.create("Enemy " + std::to_string(i));
+        ui::makeWorldCanvas(enemy, "Health Bar", {100, 12});
+        enemy.setActive(false);
+        bars.push_back(&enemy);
+    }
+    ui::makeCanvas(world, "HUD");
+    world.input().push({PointerEvent::Type::Down, 1, {960, 540}});  // a finger seen once before
+    world.frame(1.0 / 60);
+    world.input().push({PointerEvent::Type::Up, 1, {960, 540}});
+    world.frame(1.0 / 60);
+
+    testing_support::AllocationCounter allocations;
+    for (Object* enemy : bars) enemy->setActive(true);
+    world.input().push({PointerEvent::Type::Down, 1, {960, 540}});  // the hit list is built over all of them
+    world.frame(1.0 / 60);
+    EXPECT_EQ(allocations.count(), 0u);
+}
