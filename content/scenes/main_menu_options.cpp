@@ -20,15 +20,7 @@ eng::Object& buildMenuModal(eng::Object& canvas, const std::string& name, eng::V
 
 MenuOptions buildMenuOptions(eng::Object& canvas, eng::Object& menuButtons, eng::Ref<game::AudioManager> audio) {
     MenuOptions o;
-    eng::Button& open = ui::makeButton(menuButtons, "Options", "", Place::at({1, 0}, {-70, 70}, {120, 120}));
-    open.pressedSprite.clear();
-    open.disabledSprite.clear();
-    open.pressedColor = eng::uiTheme().pressedTint;  // a picture button: the tint shows the press
-    if (auto* image = open.gameObject().get<eng::Image>()) {
-        image->sprite = "ui/icon_options.svg";
-        image->sliceBorder = {};
-        image->preserveAspect = true;
-    }
+    eng::Button& open = ui::makeIconButton(menuButtons, "Options", "ui/icon_options.svg", Place::at({1, 0}, {-70, 70}, {120, 120}));
     o.openButton = &open;
 
     o.panel = &buildMenuModal(canvas, "Options", {900, 500}, 0.6f);
@@ -54,11 +46,13 @@ MenuOptions buildMenuOptions(eng::Object& canvas, eng::Object& menuButtons, eng:
 
 LanguageChoice buildLanguageChoice(eng::Object& panel) {
     LanguageChoice c;
-    eng::Text& caption = ui::makeLabel(panel, "Language", "Language", Place::centred({-220, 10}, {340, 80}));
-    caption.horizontal = eng::Text::Align::End;
+    // Laid out like the volume rows above it: icon, caption, control.
+    ui::makeImage(panel, "Language Icon", "ui/icon_language.svg", Place::centred({-340, 10}, {72, 72}));
+    eng::Text& caption = ui::makeLabel(panel, "Language", "Language", Place::centred({-200, 10}, {190, 60}), 36);
+    caption.horizontal = eng::Text::Align::Start;
     c.caption = &caption;
     c.dropdown = &ui::makeDropdown(panel, "Language Dropdown", {"English", "Español", "Français"},
-                                   Place::centred({160, 10}, {380, 88}));
+                                   Place::centred({120, 10}, {440, 88}));
     return c;
 }
 

@@ -59,6 +59,8 @@ const std::vector<SceneTable>& sceneTables() {
           {"UI/Main Menu/New Run", {"New Run", "Nueva Partida", "New Run"}},
           {"UI/Options/Title", {"Options", "Opciones", "Options"}},
           {"UI/Options/Language", {"Language", "Idioma", "Language"}},
+          {"UI/Options/Music Label", {"Music", "Música", "Music"}},
+          {"UI/Options/Sound Label", {"Sound", "Sonido", "Sound"}},
           {"UI/Options/Back", {"Back", "Volver", "Back"}},
           // The drop-down names each language in its own tongue, whatever the menu speaks.
           {"UI/Options/Language Dropdown", {"English", "Español", "Français"}}}},
