@@ -382,6 +382,11 @@ void World::destroyNow(Object& o) {
         retire(o);
         return;
     }
+    endLife(o);
+    objects_.erase(&o);
+}
+
+void World::endLife(Object& o) {
     if (o.activeInHierarchy_) deactivateTree(o);
     // Children first, so nothing outlives its parent; each unlinks itself from the list as it goes.
     while (!o.children_.empty()) destroyNow(*o.children_.back());
@@ -401,7 +406,6 @@ void World::destroyNow(Object& o) {
         removeRoot(o);
     std::erase(uncommitted_, &o);
     std::erase(destroyQueue_, &o);
-    objects_.erase(&o);
 }
 
 void World::unloadSceneObjects() {

@@ -150,6 +150,8 @@ private:
     void runPendingStarts();
     void applyDestroys();
     void destroyNow(Object& o);
+    // Everything a destroy does but free the object: ending calls, children first, unlinking.
+    void endLife(Object& o);
     void unloadSceneObjects();
     void removeRoot(Object& o);
     void addRoot(Object& o);

@@ -132,30 +132,13 @@ void World::reviveCopy(TemplateCopy& copy) {
 void World::retire(Object& o) {
     TemplateCopy& copy = *o.templateCopy_;
     TemplateCopy::Node& n = copy.nodes[static_cast<size_t>(o.copyNode_)];
-    if (o.activeInHierarchy_) deactivateTree(o);
-    // Children first, like any destroy: the copy's own are parked in turn, others go for good.
-    while (!o.children_.empty()) destroyNow(*o.children_.back());
-    for (auto& c : o.components_) {
-        scheduler_.stopAll(*c);
-        scheduler_.cancelInvokes(*c);
-        if (c->created_ && !c->destroyPending_) {
-            c->destroyPending_ = true;
-            c->onDestroy();
-        }
-        std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
-        componentsDirty_ = true;
-        c->markGone();
-    }
+    // The whole ending of any destroy; the copy's own children are parked in turn, others go for good.
+    endLife(o);
+    for (auto& c : o.components_) c->markGone();
     // Components added during play are not part of the recipe.
     std::erase_if(o.components_, [&n](const std::unique_ptr<Component>& c) {
         return std::find(n.components.begin(), n.components.end(), c.get()) == n.components.end();
     });
-    if (o.parent_)
-        std::erase(o.parent_->children_, &o);
-    else
-        removeRoot(o);
-    std::erase(uncommitted_, &o);
-    std::erase(destroyQueue_, &o);
     o.markGone();
     o.live_ = false;
     o.activeInHierarchy_ = false;
