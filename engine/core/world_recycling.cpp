@@ -141,7 +141,6 @@ void World::retire(Object& o) {
     });
     o.markGone();
     o.live_ = false;
-    o.activeInHierarchy_ = false;
     n.parked = objects_.extract(&o);
     if (++copy.parkedCount == copy.nodes.size()) stocks_.at(copy.source)->ready.push_back(&copy);
 }
