@@ -37,7 +37,7 @@ run() {
 }
 for i in $(seq "$runs"); do
   echo "run $i of $runs"
-  run "ours-$i" build/bin/side_scroller_workload
+  run "ours-$i" build/release/bin/side_scroller_workload
   run "peer-$i" godot3-server --path "$peer" --fixed-fps 60
 done
 

@@ -17,10 +17,13 @@ common=(game/state/save_record.cpp)
 clang++ "${flags[@]}" fuzz/json_reader_fuzz.cpp "${common[@]}" game/state/save_json.cpp -o "$out/json_reader_fuzz"
 clang++ "${flags[@]}" fuzz/legacy_reader_fuzz.cpp "${common[@]}" game/state/save_legacy.cpp -o "$out/legacy_reader_fuzz"
 
-# Seeds from the tests, when the test program is built.
-if [ -x build/bin/game_tests ]; then
-  STARHOLLOW_SEED_CORPUS_DIR="$out/seeds" build/bin/game_tests --gtest_filter='SeedCorpus.*' >/dev/null
-fi
+# Seeds from the tests, when a preset has built the test program.
+for tests in build/debug-asan/bin/game_tests build/release/bin/game_tests; do
+  if [ -x "$tests" ]; then
+    STARHOLLOW_SEED_CORPUS_DIR="$out/seeds" "$tests" --gtest_filter='SeedCorpus.*' >/dev/null
+    break
+  fi
+done
 for reader in json legacy; do
   work="$out/${reader}_corpus"
   mkdir -p "$work"

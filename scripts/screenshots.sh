@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset release >/dev/null
-cmake --build --preset release -j"$(nproc)" --target starhollow
+cmake --build --preset release -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target starhollow
 mkdir -p docs
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
@@ -13,7 +13,7 @@ shot() {  # name scene seconds script [options...]  (scene "" starts at the intr
   printf '%b' "$script" > "$data/$name.txt"
   local at=()
   [ -n "$scene" ] && at=(--scene "$scene")
-  build/bin/starhollow --headless --seed 1 --fixed-dt 0.016666 --data-dir "$data/$name" "${at[@]}" \
+  build/release/bin/starhollow --headless --seed 1 --fixed-dt 0.016666 --data-dir "$data/$name" "${at[@]}" \
     --seconds "$seconds" --script "$data/$name.txt" --screenshot "docs/$name.png" "$@" 2>/dev/null
 }
 light="UI/HUD/PowersHud/Power/Power Light"
