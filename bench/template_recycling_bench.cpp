@@ -2,7 +2,7 @@
 // as a recycled copy: the work the group spawners do every few seconds of a stage.
 
 #include "content/content.hpp"
-#include "content/templates/library_enemies.hpp"
+#include "content/levels/library/library_enemies.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/platform.hpp"

@@ -2,7 +2,7 @@
 
 #include "content/scenes/credits.hpp"
 #include "content/scenes/intro.hpp"
-#include "content/scenes/library_level.hpp"
+#include "content/levels/library/library_level.hpp"
 #include "content/scenes/main_menu.hpp"
 #include "content/scenes/store.hpp"
 

@@ -7,7 +7,7 @@
 #include "engine/effects/particle_system.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "game/enemies/proyectile.hpp"
+#include "game/enemies/common/proyectile.hpp"
 #include "game/flow/audio_manager.hpp"
 #include "game/player/damage_time.hpp"
 #include "game/player/names.hpp"

@@ -4,7 +4,7 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collision.hpp"
-#include "game/enemies/enemy_health.hpp"
+#include "game/enemies/common/enemy_health.hpp"
 #include "game/powers/hit_sparks.hpp"
 #include "game/spawning/object_pooler.hpp"
 

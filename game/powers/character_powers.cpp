@@ -10,7 +10,7 @@
 #include "engine/effects/line_renderer.hpp"
 #include "engine/effects/particle_system.hpp"
 #include "engine/physics/physics_system.hpp"
-#include "game/enemies/enemy_health.hpp"
+#include "game/enemies/common/enemy_health.hpp"
 #include "game/flow/audio_manager.hpp"
 #include "game/powers/carrot_missile.hpp"
 #include "game/powers/kick.hpp"

@@ -1,7 +1,7 @@
 #include "game/powers/kick.hpp"
 
 #include "engine/core/world.hpp"
-#include "game/enemies/names.hpp"
+#include "game/enemies/common/names.hpp"
 #include "game/player/character.hpp"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
-#include "game/enemies/names.hpp"
+#include "game/enemies/common/names.hpp"
 #include "game/player/character.hpp"
 #include "game/state/game_stats.hpp"
 

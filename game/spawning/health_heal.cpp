@@ -2,7 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
-#include "game/enemies/names.hpp"
+#include "game/enemies/common/names.hpp"
 #include "game/spawning/pickup_motion.hpp"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "player/casting_fixture.hpp"
 
-#include "content/templates/player_projectiles.hpp"
+#include "content/common/player_projectiles.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/player/names.hpp"
 

@@ -3,7 +3,7 @@
 // pooler with the power pools, enemies with health on the enemies' layer, and powers of chosen
 // mana and damage.
 
-#include "game/enemies/enemy_health.hpp"
+#include "game/enemies/common/enemy_health.hpp"
 #include "game/player/mana_handle.hpp"
 #include "game/powers/power.hpp"
 #include "game/spawning/object_pooler.hpp"

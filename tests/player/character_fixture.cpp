@@ -8,7 +8,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "game/enemies/proyectile.hpp"
+#include "game/enemies/common/proyectile.hpp"
 #include "game/player/damage_time.hpp"
 
 namespace playertest {

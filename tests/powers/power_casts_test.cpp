@@ -4,7 +4,7 @@
 
 #include "engine/physics/collider.hpp"
 
-#include "game/enemies/basic_enemy_proyectile.hpp"
+#include "game/enemies/common/basic_enemy_proyectile.hpp"
 #include "game/powers/carrot_missile.hpp"
 #include "game/powers/kick.hpp"
 #include "game/powers/radish_missile.hpp"

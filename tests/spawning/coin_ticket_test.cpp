@@ -1,4 +1,4 @@
-#include "content/templates/library_pickups.hpp"
+#include "content/common/pickups.hpp"
 #include "game/spawning/object_pooler.hpp"
 #include "player/character_fixture.hpp"
 

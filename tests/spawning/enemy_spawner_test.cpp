@@ -1,4 +1,4 @@
-#include "enemies/enemy_fixture.hpp"
+#include "enemies/common/enemy_fixture.hpp"
 #include "engine/core/world.hpp"
 #include "game/spawning/enemy_group.hpp"
 #include "game/spawning/enemy_spawner.hpp"

@@ -1,5 +1,5 @@
-#include "content/templates/library_pickups.hpp"
-#include "enemies/enemy_fixture.hpp"
+#include "content/common/pickups.hpp"
+#include "enemies/common/enemy_fixture.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/spawning/destroy_coin_group.hpp"

@@ -6,8 +6,8 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
-#include "game/enemies/names.hpp"
-#include "game/enemies/shot_contacts.hpp"
+#include "game/enemies/common/names.hpp"
+#include "game/enemies/common/shot_contacts.hpp"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
-#include "game/enemies/names.hpp"
-#include "game/enemies/shot_contacts.hpp"
+#include "game/enemies/common/names.hpp"
+#include "game/enemies/common/shot_contacts.hpp"
 #include "game/flow/audio_manager.hpp"
 
 namespace game {

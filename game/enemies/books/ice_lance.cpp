@@ -4,7 +4,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
-#include "game/enemies/shot_contacts.hpp"
+#include "game/enemies/common/shot_contacts.hpp"
 
 namespace game {
 

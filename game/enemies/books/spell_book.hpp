@@ -2,7 +2,7 @@
 // What the three flying spell books share: their health and wear numbers (raised from level 2), their
 // sounds, and the life cycle of every enemy. Each book adds its shot.
 
-#include "game/enemies/enemy_behaviour.hpp"
+#include "game/enemies/common/enemy_behaviour.hpp"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "enemies/books/book_fixture.hpp"
 
-#include "content/templates/library_enemies.hpp"
+#include "content/levels/library/library_enemies.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/core/world.hpp"
-#include "game/enemies/enemy_health.hpp"
+#include "game/enemies/common/enemy_health.hpp"
 
 namespace booktest {
 

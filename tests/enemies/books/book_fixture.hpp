@@ -2,7 +2,7 @@
 // The Library's books as the level authors them: their templates registered, their shot pools and the
 // heal pool filled, and a stand-in character far to the left.
 
-#include "enemies/enemy_fixture.hpp"
+#include "enemies/common/enemy_fixture.hpp"
 
 #include <vector>
 

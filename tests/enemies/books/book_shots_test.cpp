@@ -6,7 +6,7 @@
 #include "game/enemies/books/fireball.hpp"
 #include "game/enemies/books/ice_book.hpp"
 #include "game/enemies/books/ice_lance.hpp"
-#include "game/enemies/enemy_health.hpp"
+#include "game/enemies/common/enemy_health.hpp"
 #include "support/log_capture.hpp"
 
 #include <gtest/gtest.h>

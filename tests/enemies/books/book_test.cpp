@@ -1,6 +1,6 @@
 #include "enemies/books/book_fixture.hpp"
 #include "engine/animation/animator.hpp"
-#include "game/enemies/enemy_health.hpp"
+#include "game/enemies/common/enemy_health.hpp"
 #include "game/spawning/enemy_spawner.hpp"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,213 @@
+#include "content/common/level_hud.hpp"
+
+#include "content/scenes/scene_change_screens.hpp"
+#include "content/scenes/settings_panel.hpp"
+#include "engine/animation/animation_graph.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/core/world.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_factory.hpp"
+#include "game/player/hold_button.hpp"
+
+#include <string>
+
+namespace content {
+
+namespace ui = eng::ui;
+using eng::Vec2;
+using Place = eng::ui::Place;
+
+namespace {
+
+// Layout-space anchors (y up): the HUD hugs the corners and leaves the middle to the play.
+constexpr Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0};
+
+const eng::Color kCurtain = eng::Color::hex("#0d0a1f");
+
+constexpr const char* kFullHeart = "sprites/hud/heart_full.svg";
+constexpr const char* kEmptyHeart = "sprites/hud/heart_empty.svg";
+
+// A heart icon's two states show their picture on the icon's image; the character sets "Full".
+class ShowPicture : public eng::StateBehaviour {
+public:
+    explicit ShowPicture(const char* sprite) : sprite_(sprite) {}
+    void onStateEnter(eng::Animator& animator) override {
+        if (auto* image = animator.gameObject().get<eng::Image>()) image->sprite = sprite_;
+    }
+
+private:
+    const char* sprite_;
+};
+
+std::shared_ptr<const eng::AnimationGraph> makeHeartGraph() {
+    return eng::GraphBuilder()
+        .boolean("Full", true)
+        .state("Full")
+        .behaviour<ShowPicture>(kFullHeart)
+        .state("Empty")
+        .behaviour<ShowPicture>(kEmptyHeart)
+        .transition("Full", "Empty")
+        .whenNot("Full")
+        .transition("Empty", "Full")
+        .when("Full")
+        .build();
+}
+
+const std::shared_ptr<const eng::AnimationGraph>& heartGraph() {
+    static const std::shared_ptr<const eng::AnimationGraph> graph = makeHeartGraph();
+    return graph;
+}
+
+// A bar drawn with the HUD's frame and fill pictures instead of the theme's slider.
+eng::Slider& manaBar(eng::Object& parent, const std::string& name, const std::string& fill, Vec2 at) {
+    eng::Slider& bar = ui::makeSlider(parent, name, Place::at(kTopLeft, at, {360, 44}), 0, 100, 100);
+    bar.interactable = false;
+    eng::Object& o = bar.gameObject();
+    // Stretched pictures of their own: the theme's nine-slice edges belong to the theme's pictures.
+    if (auto* back = o.findChild("Background"))
+        if (auto* image = back->get<eng::Image>()) {
+            image->sprite = "sprites/hud/bar_frame.svg";
+            image->sliceBorder = {};
+        }
+    if (auto* f = o.findChild("Fill Area/Fill"))
+        if (auto* image = f->get<eng::Image>()) {
+            image->sprite = fill;
+            image->sliceBorder = {};
+        }
+    if (auto* handle = o.findChild("Handle Slide Area/Handle")) handle->setActive(false);
+    return bar;
+}
+
+eng::Text& counter(eng::Object& parent, const std::string& name, const std::string& icon, Vec2 at) {
+    eng::Image& frame = ui::makeImage(parent, name, "sprites/hud/counter_frame.svg", Place::at(kTopRight, at, {220, 64}));
+    ui::makeImage(frame.gameObject(), "Icon", icon, Place::at({0, 0.5f}, {32, 0}, {44, 44}));
+    eng::Text& label = ui::makeLabel(frame.gameObject(), "Count", "0", Place::at({1, 0.5f}, {-20, 0}, {140, 48}), 34);
+    label.horizontal = eng::Text::Align::End;
+    label.bold = true;
+    return label;
+}
+
+eng::Button& powerButton(eng::Object& parent, const std::string& name, const std::string& icon, Vec2 anchor, Vec2 at) {
+    eng::Button& button = ui::makeIconButton(parent, name, "sprites/hud/power_button_frame.svg", Place::at(anchor, at, {200, 200}));
+    ui::makeImage(button.gameObject(), "Icon", icon, Place::centred({0, 0}, {150, 150}));
+    // The hold control of the beam powers, switched on in place of the tap by the power's id.
+    button.gameObject().add<game::HoldButton>().setEnabled(false);
+    return button;
+}
+
+eng::Object& hiddenPanel(eng::Object& parent, const std::string& name) {
+    eng::Image& panel = ui::makePanel(parent, name, Place::fill());
+    panel.sprite.clear();
+    panel.color = eng::Color{kCurtain.r, kCurtain.g, kCurtain.b, 0.85f};
+    panel.gameObject().setActive(false);
+    return panel.gameObject();
+}
+
+}  // namespace
+
+LevelHud buildLevelHud(eng::World& world) {
+    LevelHud h;
+    eng::Object& root = ui::makeCanvas(world, "UI", 10);
+    h.root = &root;
+
+    // Under everything: the hold control covers the screen; the buttons above keep their own fingers.
+    eng::Image& hold = ui::makeImage(root, "Hold Area", "", Place::fill(), true);
+    hold.color = eng::Color::clear();
+    h.holdArea = &hold.gameObject().add<game::HoldButton>();
+
+    eng::RectTransform& hudRect = ui::makeGroup(root, "HUD");
+    h.hud = &hudRect.gameObject();
+    h.hudGroup = &h.hud->add<eng::CanvasGroup>();
+
+    // Hearts along the top left; the character shows as many as it has.
+    for (int i = 0; i < kMaxHeartIcons; ++i) {
+        eng::Image& heart = ui::makeImage(*h.hud, "Heart" + std::to_string(i + 1), kFullHeart,
+                                          Place::at(kTopLeft, {60.0f + 70.0f * i, -50}, {64, 58}));
+        h.hearts[i] = &heart.gameObject();
+        h.hearts[i]->add<eng::Animator>().graph = heartGraph();
+    }
+
+    // The two mana bars: light above, dark below, each with its drop.
+    eng::RectTransform& mana = ui::makeGroup(*h.hud, "ManaBar");
+    h.manaBar = &mana.gameObject();
+    h.manaBar->tag = "ManaBar";
+    h.lightMana = &manaBar(*h.manaBar, "Light Mana", "sprites/hud/bar_fill_light.svg", {300, -125});
+    h.darkMana = &manaBar(*h.manaBar, "Dark Mana", "sprites/hud/bar_fill_dark.svg", {300, -185});
+    h.lightDrop = &ui::makeImage(*h.manaBar, "Mana Light Drop", "sprites/hud/mana_light.svg",
+                                 Place::at(kTopLeft, {70, -125}, {48, 63}))
+                       .gameObject();
+    h.darkDrop = &ui::makeImage(*h.manaBar, "Mana Dark Drop", "sprites/hud/mana_dark.svg",
+                                Place::at(kTopLeft, {70, -185}, {48, 63}))
+                      .gameObject();
+
+    // Counters on the top right, left of the pause button.
+    h.coinCounter = &counter(*h.hud, "Coins", "sprites/pickups/coin.svg", {-260, -55});
+    h.crystalCounter = &counter(*h.hud, "Crystals", "sprites/pickups/crystal.svg", {-260, -130});
+
+    // The stage timer across the top middle.
+    eng::Slider& timer = ui::makeSlider(*h.hud, "Stage Timer", Place::top({0, -45}, {560, 32}), 0, 60, 0);
+    timer.interactable = false;
+    if (auto* handle = timer.gameObject().findChild("Handle Slide Area/Handle")) handle->setActive(false);
+    h.timer = &timer;
+    h.progressBar = &timer.gameObject();
+
+    // The powers: light bottom right (cast in the normal world), dark bottom left (mirrored world).
+    eng::RectTransform& powersHud = ui::makeGroup(*h.hud, "PowersHud");
+    eng::RectTransform& power = ui::makeGroup(powersHud.gameObject(), "Power");
+    h.lightButton = &powerButton(power.gameObject(), "Power Light", "sprites/powers/carrot_1.svg", kBottomRight, {-150, 150});
+    h.darkButton = &powerButton(power.gameObject(), "Power Dark", "sprites/powers/ear_shield_1.svg", kBottomLeft, {150, 150});
+    h.powerLight = &h.lightButton->gameObject();
+    h.powerDark = &h.darkButton->gameObject();
+    h.lightHold = h.powerLight->get<game::HoldButton>();
+    h.darkHold = h.powerDark->get<game::HoldButton>();
+    h.powerRarity = &ui::makeImage(power.gameObject(), "Power Rarity", "", Place::bottom({0, 30}, {240, 12}));
+    h.powerRarity->cornerRadius = 6;
+
+    // The silence overlay's chains cross the power buttons; the poison drop sits by the hearts.
+    eng::RectTransform& silence = ui::makeGroup(*h.hud, "Silenced");
+    h.silenced = &silence.gameObject().add<eng::CanvasGroup>();
+    h.silenced->alpha = 0;
+    h.chain1 = &ui::makeImage(silence.gameObject(), "Chain1", "sprites/hud/silence_chain.svg",
+                              Place::centred({0, 0}, {320, 48}))
+                    .gameObject();
+    h.chain2 = &ui::makeImage(silence.gameObject(), "Chain2", "sprites/hud/silence_chain.svg",
+                              Place::centred({0, 0}, {320, 48}))
+                    .gameObject();
+    h.chain1->setLocalPosition({-135, 142, 0});
+    h.chain2->setLocalPosition({164, 125, 0});
+    h.poisonDrop = &ui::makeImage(*h.hud, "Poison Drop", "sprites/hud/poison_drop.svg",
+                                  Place::at(kTopLeft, {60, -250}, {56, 72}))
+                        .gameObject();
+    h.poisonDrop->setLocalScale({0, 0, 1});
+
+    // Pause: the button and its menu.
+    eng::RectTransform& pauseInterface = ui::makeGroup(root, "Pause Interface");
+    h.pauseButton = &ui::makeIconButton(pauseInterface.gameObject(), "Pause Button", "ui/icon_pause.svg",
+                                        Place::at(kTopRight, {-80, -70}, {96, 96}));
+    h.pauseMenu = &hiddenPanel(pauseInterface.gameObject(), "Pause Menu");
+    ui::makePanel(*h.pauseMenu, "Frame", Place::centred({0, 20}, {900, 820}));
+    ui::makeLabel(*h.pauseMenu, "Title", "Paused", Place::centred({0, 330}, {800, 100}), 72).bold = true;
+    h.resumeButton = &ui::makeButton(*h.pauseMenu, "Resume", "Resume", Place::centred({0, 180}, {420, 110}));
+    ui::makeImage(h.resumeButton->gameObject(), "Icon", "ui/icon_play.svg", Place::at({0, 0.5f}, {14, 6}, {76, 76}));
+    const VolumeSliders volumes = buildVolumeSliders(*h.pauseMenu, 40);
+    h.musicSlider = volumes.music;
+    h.soundSlider = volumes.sound;
+    h.pauseMainMenuButton = &ui::makeButton(*h.pauseMenu, "Main Menu", "Main Menu", Place::centred({0, -230}, {420, 110}));
+
+    // The death screen, the end-of-stage curtain and the loading screen cover everything.
+    h.deathScreen = &hiddenPanel(root, "Death Screen");
+    ui::makeLabel(*h.deathScreen, "Title", "You fell", Place::centred({0, 120}, {900, 120}), 80).bold = true;
+    h.deathMainMenuButton = &ui::makeButton(*h.deathScreen, "Main Menu", "Main Menu", Place::centred({0, -80}, {420, 110}));
+    // The same curtain and loading screen as every other scene change of the game.
+    h.endLevelAnimation = &buildTransitionCurtain(root, "End Level Animation");
+    LoadingScreen loading = buildLoadingScreen(root);
+    h.loadingScreen = loading.screen;
+    h.loadingSlider = loading.slider;
+    return h;
+}
+
+}  // namespace content

@@ -1,0 +1,136 @@
+#include "content/common/player_projectiles.hpp"
+
+#include "engine/core/object.hpp"
+#include "engine/core/templates.hpp"
+#include "engine/core/world.hpp"
+#include "engine/effects/particle_system.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "game/powers/carrot_missile.hpp"
+#include "game/powers/collision_particles.hpp"
+#include "game/powers/kick.hpp"
+#include "game/powers/names.hpp"
+#include "game/powers/radish_missile.hpp"
+
+#include <string>
+
+namespace content {
+
+namespace {
+
+using eng::Object;
+namespace pn = game::power_names;
+
+constexpr int kProjectileOrder = 15;  // above the enemies, below the HUD
+
+std::string prefab(std::string_view tag) { return "Prefabs/" + std::string(tag); }
+
+void sprite(Object& root, const char* file, eng::Vec2 size, eng::Vec2 pivot) {
+    auto& s = root.add<eng::SpriteRenderer>();
+    s.sprite = file;
+    s.size = size;
+    s.pivot = pivot;
+    s.sortingOrder = kProjectileOrder;
+}
+
+void projectile(Object& root) {
+    root.tag = std::string(pn::kCharacterProyectileTag);
+    root.layer = pn::kCharacterProyectileLayer;
+}
+
+const eng::Template kCarrot{"CarrotMissle", [](Object& root) {
+                                projectile(root);
+                                sprite(root, "sprites/projectiles/carrot_missile.svg", {0.96f, 0.41f}, {0.7f, 0.5f});
+                                auto& box = root.add<eng::BoxCollider2D>();
+                                box.size = {0.9f, 0.35f};
+                                box.isTrigger = true;
+                                box.continuous = true;  // fast and thin: it must not step over a book
+                                root.add<game::CarrotMissile>().speed = 12;
+                            }};
+
+const eng::Template kRadish{"RadishMissle", [](Object& root) {
+                                projectile(root);
+                                sprite(root, "sprites/projectiles/radish_missile.svg", {0.81f, 0.52f}, {0.7f, 0.5f});
+                                auto& rb = root.add<eng::Rigidbody2D>();
+                                rb.bodyType = eng::BodyType::Kinematic;
+                                rb.gravityScale = 0;
+                                auto& circle = root.add<eng::CircleCollider2D>();
+                                circle.radius = 0.26f;
+                                circle.isTrigger = true;
+                                circle.continuous = true;
+                                root.add<game::RadishMissile>().speed = 9;
+                            }};
+
+const eng::Template kKick{"KickReflect", [](Object& root) {
+                              root.tag = std::string(pn::kKickName);
+                              root.layer = pn::kCharacterProyectileLayer;
+                              // Unseen: the burst on the character (its kick visual) shows the kick.
+                              auto& circle = root.add<eng::CircleCollider2D>();
+                              circle.radius = 0.7f;
+                              circle.isTrigger = true;
+                              root.add<game::Kick>();
+                          }};
+
+const eng::Template kSparks{"CollisionParticles", [](Object& root) {
+                                auto& p = root.add<eng::ParticleSystem>();
+                                p.capacity = 24;
+                                p.duration = 0.3f;
+                                p.looping = false;
+                                p.rateOverTime = 0;
+                                p.bursts = {{0, 14}};
+                                p.shape = eng::EmitShape::Point;
+                                p.startLifetime = {0.25f, 0.5f};
+                                p.startSpeed = {2, 4.5f};
+                                p.startSize = {0.06f, 0.14f};
+                                p.startColor = eng::Color::hex("#ffe08a");
+                                p.endColor = eng::Color{1, 0.6f, 0.3f, 0};
+                                p.simulationSpace = eng::SimulationSpace::World;
+                                root.add<game::CollisionParticles>();
+                            }};
+
+struct PowerPool {
+    const eng::Template* prefab;
+    std::string_view tag;
+    int size;
+    std::vector<int> powerIds;
+};
+
+// Sizes: a pool hands out its oldest copy again once all are out, so each holds what one player can
+// have on screen at once (ten taps a bar; three radishes a cast; sparks for every hit in flight).
+const PowerPool kPools[] = {
+    {&kCarrot, pn::kCarrotMissleTag, 10, {1, 2, 3, 4}},
+    {&kRadish, pn::kRadishMissleTag, 12, {21, 22, 23, 24}},
+    {&kKick, pn::kKickReflectTag, 3, {31, 32, 33, 34}},
+    {&kSparks, pn::kCollisionParticlesTag, 12, {1, 2, 3, 4, 21, 22, 23, 24}},
+};
+
+}  // namespace
+
+void registerPlayerProjectiles(eng::Templates& templates) {
+    for (const PowerPool& p : kPools) templates.add(prefab(p.tag), *p.prefab);
+}
+
+std::vector<game::ObjectPooler::pool> powerPools(eng::Templates& templates) {
+    if (!templates.contains(prefab(pn::kCarrotMissleTag))) registerPlayerProjectiles(templates);
+    std::vector<game::ObjectPooler::pool> pools;
+    for (const PowerPool& p : kPools) {
+        game::ObjectPooler::pool entry;
+        entry.Parent = true;
+        entry.tag = std::string(p.tag);
+        entry.prefab = templates.find(prefab(p.tag));
+        entry.size = p.size;
+        entry.Instantiate = true;
+        entry.PowerIds = p.powerIds;
+        entry.Power = true;
+        entry.allLevels = true;
+        pools.push_back(std::move(entry));
+    }
+    return pools;
+}
+
+void addPowerPools(game::ObjectPooler& pooler, eng::World& world) {
+    for (auto& entry : powerPools(world.templates())) pooler.pools.push_back(std::move(entry));
+}
+
+}  // namespace content

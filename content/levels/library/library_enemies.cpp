@@ -1,0 +1,202 @@
+#include "content/levels/library/library_enemies.hpp"
+
+#include "content/levels/library/book_animations.hpp"
+#include "content/common/enemy_bar.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/audio/audio_system.hpp"
+#include "engine/core/world.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "game/enemies/books/book.hpp"
+#include "game/enemies/books/electric_ball.hpp"
+#include "game/enemies/books/electric_book.hpp"
+#include "game/enemies/books/fireball.hpp"
+#include "game/enemies/books/ice_book.hpp"
+#include "game/enemies/books/ice_lance.hpp"
+#include "game/enemies/common/enemy_health.hpp"
+#include "game/enemies/common/names.hpp"
+#include "game/enemies/common/proyectile.hpp"
+#include "game/player/names.hpp"
+#include "game/spawning/enemy_group.hpp"
+#include "game/spawning/enemy_spawner.hpp"
+
+namespace content {
+
+namespace {
+
+using eng::Object;
+using eng::Vec3;
+
+constexpr eng::Vec2 kBookSize{144.0f / 108, 128.0f / 108};
+constexpr int kEnemyOrder = 12;
+constexpr int kShotOrder = 14;
+
+// --- books ---
+
+void bookBody(Object& root, BookElement element, bool mirrored) {
+    root.tag = std::string(game::enemy_names::kEnemyTag);
+    root.layer = game::names::kEnemyLayer;
+    // The family component before the health component: see enemy_health.hpp.
+    switch (element) {
+        case BookElement::Fire: root.add<game::Book>(); break;
+        case BookElement::Ice: root.add<game::IceBook>(); break;
+        case BookElement::Electric: root.add<game::ElectricBook>(); break;
+    }
+    root.add<game::EnemyHealth>();
+    root.add<game::Proyectile>();
+    auto& box = root.add<eng::BoxCollider2D>();
+    box.size = {1.0f, 0.9f};
+    box.isTrigger = true;
+
+    Object& picture = root.world().create("Body", &root);
+    auto& sprite = picture.add<eng::SpriteRenderer>();
+    sprite.sprite = closedSpriteOf(element);
+    sprite.size = kBookSize;
+    sprite.flipY = mirrored;
+    sprite.sortingOrder = kEnemyOrder;
+    sprite.setEnabled(false);  // shown when the book appears
+    picture.add<eng::Animator>().graph = bookGraph(element);
+
+    addEnemyHealthBar(root, mirrored ? -0.85f : 0.85f);
+}
+
+// --- shots ---
+
+std::shared_ptr<const eng::AudioClip> soundClip(eng::World& world, const std::string& name) {
+    auto* audio = world.system<eng::AudioSystem>();
+    return audio ? audio->clips().load("sounds/" + name + ".wav") : nullptr;
+}
+
+Object& shotObject(Object& container, const std::string& name, const std::string& sprite, eng::Vec2 size,
+                   eng::Vec2 pivot = {0.5f, 0.5f}) {
+    Object& o = container.world().create(name, &container);
+    o.tag = std::string(game::enemy_names::kEnemyProyectileTag);
+    o.layer = game::names::kEnemyShotLayer;
+    auto& s = o.add<eng::SpriteRenderer>();
+    s.sprite = sprite;
+    s.size = size;
+    s.pivot = pivot;
+    s.sortingOrder = kShotOrder;
+    o.add<game::Proyectile>();
+    return o;
+}
+
+// The shot's own voice, played each time it is thrown.
+void addVoice(Object& shot, const std::string& sound, float volume) {
+    auto& voice = shot.add<eng::AudioSource>();
+    voice.clip = soundClip(shot.world(), sound);
+    voice.volume = volume;
+}
+
+eng::CircleCollider2D& addTriggerCircle(Object& shot, float radius) {
+    auto& c = shot.add<eng::CircleCollider2D>();
+    c.radius = radius;
+    c.isTrigger = true;
+    return c;
+}
+
+void fireBallContainer(Object& root) {
+    Object& ball = shotObject(root, "Fireball", "sprites/books/fire_ball.svg", {88.0f / 108, 56.0f / 108}, {0.32f, 0.5f});
+    ball.add<eng::Animator>().graph = fireballGraph();
+    addVoice(ball, "MagicMissle", 0.5f);
+    addTriggerCircle(ball, 0.2f).continuous = true;  // 20 units per second
+    ball.add<game::Fireball>();
+}
+
+void iceLanceContainer(Object& root) {
+    for (int id : {1, 2}) {
+        Object& lance = shotObject(root, "Ice Lance " + std::to_string(id), "sprites/books/ice_lance.svg",
+                                   {1.0f, 0.3f});
+        lance.add<eng::Animator>().graph = iceLanceGraph();
+        auto& box = lance.add<eng::BoxCollider2D>();
+        box.size = {0.85f, 0.18f};
+        box.isTrigger = true;
+        lance.add<game::IceLance>().ID = id;
+    }
+}
+
+void electricBallContainer(Object& root) {
+    Object& ball = shotObject(root, "Electric Ball", "sprites/books/electric_ball.svg", {72.0f / 108, 72.0f / 108});
+    auto& body = ball.add<eng::Rigidbody2D>();
+    body.bodyType = eng::BodyType::Kinematic;
+    body.gravityScale = 0;
+    ball.add<eng::Animator>().graph = electricBallGraph();
+    addVoice(ball, "SparkSFX", 0.6f);
+    auto& c = addTriggerCircle(ball, 0.26f);
+    ball.add<game::ElectricBall>().myCircleCollider2D = &c;
+}
+
+// --- groups ---
+
+struct Member {
+    BookElement element;
+    eng::Vec2 offset;  // from the group's root, normal world; mirrored below the line
+};
+
+struct Group {
+    const char* name;
+    int stage;
+    std::vector<Member> members;
+};
+
+const std::vector<Group>& groups() {
+    using E = BookElement;
+    static const std::vector<Group> all = {
+        {"Library Fire Pair", 1, {{E::Fire, {0, 0.8f}}, {E::Fire, {1.4f, -0.8f}}}},
+        {"Library Ice Book", 1, {{E::Ice, {0.6f, 0}}}},
+        {"Library Fire And Spark", 1, {{E::Fire, {0, 0.9f}}, {E::Electric, {1.3f, -0.7f}}}},
+        {"Library Fire Trio", 2, {{E::Fire, {0, 0}}, {E::Fire, {1.3f, 1.3f}}, {E::Fire, {1.3f, -1.3f}}}},
+        {"Library Ice Pair", 2, {{E::Ice, {0, 0.9f}}, {E::Ice, {1.4f, -0.9f}}}},
+        {"Library Storm", 2, {{E::Electric, {0, 1}}, {E::Electric, {1.4f, -1}}, {E::Fire, {2.4f, 0}}}},
+        {"Library Mixed", 2, {{E::Fire, {0, 1.2f}}, {E::Ice, {1.3f, 0}}, {E::Electric, {2.4f, -1.2f}}}},
+    };
+    return all;
+}
+
+std::string groupName(const Group& g, bool mirrored) { return std::string(g.name) + (mirrored ? " (Down)" : ""); }
+
+void buildGroup(Object& root, const Group& g, bool mirrored) {
+    root.add<game::EnemyGroup>().myEnemyCount = static_cast<int>(g.members.size());
+    int i = 0;
+    for (const Member& m : g.members) {
+        Object& book = root.world().create("Book " + std::to_string(++i), &root);
+        book.setLocalPosition({m.offset.x, mirrored ? -m.offset.y : m.offset.y, 0});
+        bookBody(book, m.element, mirrored);
+    }
+}
+
+}  // namespace
+
+void registerLibraryEnemyTemplates(eng::Templates& templates) {
+    templates.add("Prefabs/FireBallBook", {"FireBallBook", fireBallContainer});
+    templates.add("Prefabs/IceLanceBook", {"IceLanceBook", iceLanceContainer});
+    templates.add("Prefabs/ElectricBallBook", {"ElectricBallBook", electricBallContainer});
+    templates.add("Prefabs/FireBook", {"FireBook", [](Object& r) { bookBody(r, BookElement::Fire, false); }});
+    templates.add("Prefabs/IceBook", {"IceBook", [](Object& r) { bookBody(r, BookElement::Ice, false); }});
+    templates.add("Prefabs/ElectricBook",
+                  {"ElectricBook", [](Object& r) { bookBody(r, BookElement::Electric, false); }});
+    for (const Group& g : groups())
+        for (bool mirrored : {false, true})
+            templates.add("Prefabs/" + groupName(g, mirrored),
+                          {groupName(g, mirrored), [&g, mirrored](Object& r) { buildGroup(r, g, mirrored); },
+                           /*recycle=*/true});
+}
+
+std::vector<std::string> libraryGroupNames(int stage, bool mirrored) {
+    std::vector<std::string> names;
+    for (const Group& g : groups())
+        if (g.stage == stage) names.push_back(groupName(g, mirrored));
+    return names;
+}
+
+void addLibraryEnemySpawner(Object& place, int stage, bool mirrored) {
+    Object& container = place.world().create("Enemy Container", &place);
+    container.setLocalPosition({});
+    auto& spawner = place.add<game::EnemySpawner>();
+    spawner.enemyName = libraryGroupNames(stage, mirrored);
+    spawner.enemyContainer = &container;
+}
+
+}  // namespace content

@@ -1,0 +1,235 @@
+#include "content/levels/library/wyrm_templates.hpp"
+
+#include "content/levels/library/wyrm_animation.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/audio/audio_system.hpp"
+#include "engine/core/world.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/ui_factory.hpp"
+#include "game/bosses/wyrm/boss_wyrm.hpp"
+#include "game/bosses/common/names.hpp"
+#include "game/bosses/wyrm/portal.hpp"
+#include "game/bosses/wyrm/wyrm_electric_rift.hpp"
+#include "game/bosses/wyrm/wyrm_fire_ball.hpp"
+#include "game/bosses/wyrm/wyrm_fire_breath.hpp"
+#include "game/bosses/wyrm/wyrm_ice_attacks.hpp"
+#include "game/bosses/wyrm/wyrm_thunder_ball.hpp"
+#include "game/enemies/common/enemy_health.hpp"
+#include "game/enemies/common/proyectile.hpp"
+#include "game/player/names.hpp"
+
+#include <string>
+
+namespace content {
+
+namespace {
+
+using eng::Object;
+using eng::Vec2;
+using eng::Vec3;
+
+// The container sits 5.16 above the line (or below it, turned over). In its frame the body hangs a
+// little lower and to the right, so the Wyrm fills the right of the screen and its breath reaches
+// the character, who flies about 9 units to its left.
+constexpr Vec3 kBodyAt{2.5f, -1.6f, 0};
+constexpr Vec3 kMouthAt{kBodyAt.x - 3.3f, kBodyAt.y + 0.4f, 0};
+constexpr float kLineInContainer = -5.16f;  // the floor line, seen from the container
+constexpr float kCharacterX = -9.0f;        // the character's place, seen from the container
+// Parts drawn in this order, back to front.
+constexpr int kPortalOrder = 8, kWingOrder = 10, kBodyOrder = 12, kHeadOrder = 13, kAttackOrder = 15;
+
+Object& sprite(Object& parent, const std::string& name, const std::string& path, Vec2 size, Vec3 at,
+               int order, Vec2 pivot = {0.5f, 0.5f}) {
+    Object& o = parent.world().create(name, &parent);
+    o.setLocalPosition(at);
+    auto& s = o.add<eng::SpriteRenderer>();
+    s.sprite = path;
+    s.size = size;
+    s.pivot = pivot;
+    s.sortingOrder = order;
+    return o;
+}
+
+// Whatever hurts the character on touch: tag, layer and damage record.
+void hurts(Object& o) {
+    o.tag = std::string(game::names::kEnemyProyectileTag);
+    o.layer = game::names::kEnemyShotLayer;
+    o.add<game::Proyectile>();
+}
+
+eng::BoxCollider2D& trigger(Object& o, Vec2 size, Vec2 offset = {}) {
+    auto& box = o.add<eng::BoxCollider2D>();
+    box.size = size;
+    box.offset = offset;
+    box.isTrigger = true;
+    return box;
+}
+
+std::shared_ptr<const eng::AudioClip> sound(eng::World& world, const char* name) {
+    auto* audio = world.system<eng::AudioSystem>();
+    return audio ? audio->clips().load(std::string("sounds/") + name + ".wav") : nullptr;
+}
+
+void animate(Object& o, std::shared_ptr<const eng::AnimationGraph> graph) { o.add<eng::Animator>().graph = std::move(graph); }
+
+// The boss bar across the top of the screen: back, fill and frame of the bars' art. EnemyHealth finds
+// the gauge at "Canvas/Slider".
+std::array<eng::Ref<Object>, 3> buildHealthBar(Object& body) {
+    eng::World& world = body.world();
+    Object& canvas = world.create("Canvas", &body);
+    canvas.add<eng::RectTransform>().stretch();
+    canvas.add<eng::Canvas>().sortingOrder = 5;
+    using eng::ui::Place;
+    eng::Slider& slider = eng::ui::makeBar(canvas, "Slider", Place::top({0, -58}, {1000, 28}),
+                                           game::BossWyrm::kFullHealth, game::BossWyrm::kFullHealth);
+    Object& bar = slider.gameObject();
+    Object* back = bar.findChild("Background");
+    Object* fillArea = bar.findChild("Fill Area");
+    auto art = [](Object* o, const char* path) {
+        auto* img = o ? o->get<eng::Image>() : nullptr;
+        if (!img) return;
+        img->sprite = path;
+        img->sliceBorder = {};
+        img->spriteSize = {};
+        img->color = eng::Color::white();
+        img->cornerRadius = 0;
+        img->outlineWidth = 0;
+    };
+    art(back, "sprites/bars/boss_bar_back.svg");
+    if (fillArea) {
+        Place::fill().applyTo(*fillArea->get<eng::RectTransform>());
+        art(fillArea->findChild("Fill"), "sprites/bars/boss_bar_fill.svg");
+    }
+    Object& frame = eng::ui::makeImage(canvas, "Frame", "sprites/bars/boss_bar_frame.svg", Place::top({0, -40}, {1060, 64}))
+                        .gameObject();
+    return {eng::Ref<Object>(back), eng::Ref<Object>(fillArea), eng::Ref<Object>(&frame)};
+}
+
+void buildWyrm(Object& root) {
+    eng::World& world = root.world();
+
+    // --- the body: the boss component first, then its health (see boss.hpp) ---
+    Object& body = sprite(root, "Body", "sprites/wyrm/body_fire.svg", {4, 3}, kBodyAt, kBodyOrder);
+    body.tag = std::string(game::names::kEnemyTag);
+    body.layer = game::names::kEnemyLayer;
+    auto& wyrm = body.add<game::BossWyrm>();
+    auto& health = body.add<game::EnemyHealth>();
+    health.isBoss = true;
+    health.maxHealth = game::BossWyrm::kFullHealth;
+    auto& hitArea = body.add<eng::CircleCollider2D>();
+    hitArea.radius = 1.25f;
+    hitArea.isTrigger = true;
+    body.add<game::Proyectile>();
+    animate(body, wyrm::wyrmGraph());
+
+    // Wing behind, head in front, both placed on the body's neck and shoulder joints.
+    Object& wing = sprite(body, "Wing", "sprites/wyrm/wing_fire.svg", {3, 2.5f}, {-1.31f, 0.24f, 0.01f}, kWingOrder,
+                          {0.12f, 0.07f});
+    wing.setLocalScale({0.9f, 0.9f, 1});
+    animate(wing, wyrm::wingGraph());
+    const Vec3 headAt{-1.78f, 0.39f, -0.01f};
+    Object& head = sprite(body, "Head", "sprites/wyrm/head_fire.svg", {2, 1.67f}, headAt, kHeadOrder, {0.85f, 0.45f});
+    animate(head, wyrm::headGraph(headAt));
+
+    wyrm.container = &root;
+    wyrm.health = &health;
+    wyrm.bossCollider = &hitArea;
+    wyrm.anim = body.get<eng::Animator>();
+    wyrm.bodyRenderer = body.get<eng::SpriteRenderer>();
+    wyrm.headRenderer = head.get<eng::SpriteRenderer>();
+    wyrm.wingRenderer = wing.get<eng::SpriteRenderer>();
+    wyrm.healthBar = buildHealthBar(body);
+
+    // --- the portals, behind the body: only the current element's shows ---
+    const char* looks[] = {"fire", "ice", "thunder"};
+    for (int i = 0; i < 3; ++i) {
+        Object& portal = sprite(root, std::string("Portal ") + looks[i], std::string("sprites/wyrm/portal_") + looks[i] + ".svg",
+                                {2.22f, 3.33f}, {kBodyAt.x + 0.4f, kBodyAt.y, 0.1f}, kPortalOrder);
+        portal.setLocalScale({1.3f, 1.3f, 1});
+        animate(portal, wyrm::portalGraph());
+        portal.add<game::Portal>();
+        portal.setActive(i == 0);
+        wyrm.portals[i] = &portal;
+    }
+
+    // --- the attacks, hidden until a move shows them ---
+    Object& iceFormation = sprite(root, "Ice Formation", "sprites/wyrm/ice_formation.svg", {4, 2},
+                                  {kCharacterX, kLineInContainer, 0}, kAttackOrder, {0.5f, 0});
+    hurts(iceFormation);
+    trigger(iceFormation, {3.4f, 1.6f}, {0, 0.8f});
+    animate(iceFormation, wyrm::iceFormationGraph());
+    auto& iceAttacks = iceFormation.add<game::WyrmIceAttacks>();
+    iceAttacks.wyrm = &wyrm;
+    iceAttacks.anim = iceFormation.get<eng::Animator>();
+
+    const Vec3 breathScale{1.8f, 1, 1};
+    auto breath = [&](const char* name, const char* path) -> Object& {
+        Object& b = sprite(root, name, path, {5, 2}, kMouthAt, kAttackOrder, {1, 0.5f});
+        b.setLocalScale(breathScale);
+        hurts(b);
+        trigger(b, {4.4f, 1.3f}, {-2.6f, 0});
+        animate(b, wyrm::breathGraph(breathScale));
+        b.add<game::WyrmFireBreath>();
+        return b;
+    };
+    Object& fireBreath = breath("Fire Breath", "sprites/wyrm/fire_breath.svg");
+    Object& iceBreath = breath("Ice Breath", "sprites/wyrm/ice_breath.svg");
+
+    // The tear stands where the character flies, leaving a way past it along the floor and the ceiling.
+    Object& rift = sprite(root, "Electric Rift", "sprites/wyrm/electric_rift.svg", {1.63f, 5},
+                          {kCharacterX, 3.2f + kLineInContainer, 0}, kAttackOrder);
+    hurts(rift);
+    trigger(rift, {1.0f, 4.6f});
+    animate(rift, wyrm::electricRiftGraph());
+    rift.add<game::WyrmElectricRift>().wyrmAnim = body.get<eng::Animator>();
+
+    wyrm.attacks = {eng::Ref<Object>(&iceFormation), eng::Ref<Object>(&fireBreath), eng::Ref<Object>(&iceBreath),
+                    eng::Ref<Object>(&rift)};
+    for (auto& attack : wyrm.attacks) attack->setActive(false);
+    (void)world;
+}
+
+void buildFireBall(Object& container) {
+    eng::World& world = container.world();
+    Object& ball = sprite(container, "Fire Ball", "sprites/wyrm/wyrm_fire_ball.svg", {1.19f, 0.74f}, {}, kAttackOrder,
+                          {0.31f, 0.5f});
+    hurts(ball);
+    auto& core = ball.add<eng::CircleCollider2D>();
+    core.radius = 0.3f;
+    core.isTrigger = true;
+    core.continuous = true;  // 23 units a second: almost half a unit per physics step
+    ball.add<eng::AudioSource>().clip = sound(world, "FireExplotion");
+    ball.add<game::WyrmFireBall>();
+}
+
+void buildElectricBall(Object& container) {
+    eng::World& world = container.world();
+    Object& ball = sprite(container, "Electric Ball", "sprites/wyrm/wyrm_thunder_ball.svg", {0.89f, 0.89f}, {},
+                          kAttackOrder);
+    hurts(ball);
+    auto& body = ball.add<eng::Rigidbody2D>();
+    body.bodyType = eng::BodyType::Kinematic;
+    body.gravityScale = 0;
+    auto& core = ball.add<eng::CircleCollider2D>();
+    core.radius = 0.35f;
+    core.isTrigger = true;
+    animate(ball, wyrm::thunderBallGraph());
+    ball.add<eng::AudioSource>().clip = sound(world, "SparkSFX");
+    ball.add<game::WyrmThunderBall>();
+}
+
+}  // namespace
+
+void registerWyrmTemplates(eng::Templates& templates) {
+    templates.add(kWyrmPrefab, {"Wyrm", buildWyrm});
+    templates.add(std::string("Prefabs/") + std::string(game::boss_names::kBossFireBallTag),
+                  {std::string(game::boss_names::kBossFireBallTag), buildFireBall});
+    templates.add(std::string("Prefabs/") + std::string(game::boss_names::kBossElectricBallTag),
+                  {std::string(game::boss_names::kBossElectricBallTag), buildElectricBall});
+}
+
+}  // namespace content

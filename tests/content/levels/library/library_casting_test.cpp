@@ -1,0 +1,108 @@
+// Casting in the Library as a player does it: fingers on the HUD's power buttons.
+
+#include "content/powers/power_catalogue.hpp"
+#include "content/levels/library/library_level.hpp"
+#include "engine/audio/audio_system.hpp"
+#include "engine/core/world.hpp"
+#include "engine/effects/line_renderer.hpp"
+#include "engine/physics/physics_system.hpp"
+#include "engine/tween/tween_system.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "game/player/character.hpp"
+#include "game/player/mana_handle.hpp"
+#include "game/spawning/object_pooler.hpp"
+#include "game/state/game_stats.hpp"
+#include "state/state_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+struct LibraryCasting : statetest::StateFixture {
+    game::GameStats* stats = nullptr;
+    game::character* cha = nullptr;
+    game::ManaHandle* mana = nullptr;
+
+    void load(int lightId, int darkId) {
+        stats = &createState();
+        world->emplaceSystem<eng::AudioSystem>(eng::AudioSystem::Output::Silent);
+        world->emplaceSystem<eng::PhysicsSystem>();
+        world->emplaceSystem<eng::UISystem>();
+        world->emplaceSystem<eng::TweenSystem>();  // the HUD fades in before it takes fingers
+        world->scenes().add(content::kLibraryBuildIndex, std::string(content::kLibrarySceneName),
+                            content::buildLibraryLevel);
+        world->frame(kFrame);
+        stats->LevelIndicator = 1;
+        stats->LevelCount = 1;
+        stats->powerLight = content::findPower(lightId);
+        stats->powerDark = content::findPower(darkId);
+        ASSERT_TRUE(world->scenes().loadNow(content::kLibrarySceneName));
+        seconds(1.5);
+        cha = world->findComponent<game::character>();
+        mana = world->findComponent<game::ManaHandle>();
+        ASSERT_TRUE(cha && mana);
+    }
+    void seconds(double s) {
+        for (int i = 0; i < static_cast<int>(s / kFrame + 0.5); ++i) world->frame(kFrame);
+    }
+    eng::Vec2 centreOf(const char* path) {
+        eng::Object* o = world->findByPath(path);
+        EXPECT_NE(o, nullptr) << path;
+        const eng::Rect r = o->get<eng::RectTransform>()->screenRect();
+        return {r.x + r.w / 2, r.y + r.h / 2};
+    }
+    void finger(eng::PointerEvent::Type type, eng::Vec2 at) { world->input().push({type, 7, at}); }
+    size_t active(const char* tag) {
+        size_t n = 0;
+        for (eng::Object* o : world->findComponent<game::ObjectPooler>()->copies(tag)) n += o->activeSelf();
+        return n;
+    }
+};
+
+TEST_F(LibraryCasting, ATapOnTheLightButtonFiresACarrotPaidFromTheDarkBar) {
+    load(1, 11);
+    const eng::Vec2 button = centreOf("UI/HUD/PowersHud/Power/Power Light");
+    finger(eng::PointerEvent::Type::Down, button);
+    world->frame(kFrame);
+    finger(eng::PointerEvent::Type::Up, button);
+    world->frame(kFrame);
+    EXPECT_EQ(active("CarrotMissle"), 1u);
+    EXPECT_FLOAT_EQ(mana->CurrentDarkMana, mana->DarkMana - stats->powerDark->mana);
+}
+
+TEST_F(LibraryCasting, HoldingTheLaserButtonDrawsTheBeamUntilTheFingerLifts) {
+    load(52, 11);
+    const eng::Vec2 button = centreOf("UI/HUD/PowersHud/Power/Power Light");
+    finger(eng::PointerEvent::Type::Down, button);
+    seconds(0.5);
+    EXPECT_TRUE(cha->HoldPower);
+    ASSERT_TRUE(cha->LaserLight);
+    EXPECT_TRUE(cha->LaserLight->enabled());
+    const float drained = mana->CurrentDarkMana;
+    EXPECT_LT(drained, mana->DarkMana);
+    finger(eng::PointerEvent::Type::Up, button);
+    seconds(0.2);
+    EXPECT_FALSE(cha->HoldPower);
+    EXPECT_FALSE(cha->LaserLight->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// With a laser on both sides, the idle dark control must not end the light beam held on the other.
+TEST_F(LibraryCasting, ABeamHeldBesideAnIdleLaserControlKeepsTheBarsFromRefilling) {
+    load(52, 54);
+    mana->CurrentLightMana = 10;
+    const eng::Vec2 button = centreOf("UI/HUD/PowersHud/Power/Power Light");
+    finger(eng::PointerEvent::Type::Down, button);
+    seconds(0.5);
+    EXPECT_TRUE(cha->HoldPower);
+    EXPECT_FLOAT_EQ(mana->CurrentLightMana, 10);
+    EXPECT_TRUE(cha->LaserLight->enabled());
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include "enemies/common/enemy_fixture.hpp"
+
+#include "engine/animation/animation_system.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/audio/audio_system.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/ui/ui_factory.hpp"
+#include "game/enemies/common/enemy_health.hpp"
+#include "game/powers/kick.hpp"
+
+namespace enemytest {
+
+namespace {
+
+const char* const kSounds[] = {"BookSpawn", "BookDeSpawn", "FireExplotion", "Coin", "HeartHeal"};
+
+std::shared_ptr<const eng::AudioClip> blip() {
+    return std::make_shared<eng::AudioClip>("blip", std::vector<int16_t>(eng::AudioFormat::kRate * 2));
+}
+
+}  // namespace
+
+void EnemyFixture::SetUp() {
+    StateFixture::SetUp();
+    world->random().setSeed(1234);
+    stats = &createState();
+    world->emplaceSystem<eng::AudioSystem>(eng::AudioSystem::Output::Silent);
+    physics = &world->emplaceSystem<eng::PhysicsSystem>();
+    world->emplaceSystem<eng::AnimationSystem>();
+    world->beginBuild();
+    audio = &world->create("AudioManager").add<game::AudioManager>();
+    for (const char* name : kSounds) {
+        game::Sound s;
+        s.name = name;
+        s.clip = blip();
+        audio->sounds.push_back(s);
+    }
+    world->endBuild();
+    world->frame(kFrame);
+}
+
+game::ObjectPooler& EnemyFixture::makePool(std::vector<game::ObjectPooler::pool> pools) {
+    pooler = &world->create("ObjectPooler").add<game::ObjectPooler>();
+    pooler->pools = std::move(pools);
+    world->frame(kFrame);
+    return *pooler;
+}
+
+game::ObjectPooler::pool EnemyFixture::poolOf(std::string tag, const eng::Template& t, int size, bool container) {
+    game::ObjectPooler::pool p;
+    p.tag = std::move(tag);
+    p.prefab = &t;
+    p.size = size;
+    p.Parent = container;
+    return p;
+}
+
+eng::Object& EnemyFixture::box(const std::string& name, const std::string& tag, eng::Vec3 where, eng::Vec2 size) {
+    eng::Object& o = world->create(name);
+    o.tag = tag;
+    o.setPosition(where);
+    auto& c = o.add<eng::BoxCollider2D>();
+    c.size = size;
+    c.isTrigger = true;
+    return o;
+}
+
+eng::Object& EnemyFixture::enemyBody(eng::Vec3 where, float maxHealth) {
+    world->beginBuild();
+    eng::Object& o = box("Enemy", "Enemy", where);
+    auto& h = o.add<game::EnemyHealth>();
+    h.maxHealth = maxHealth;
+    eng::Canvas& canvas = eng::ui::makeWorldCanvas(o, "Canvas", {104, 19});
+    eng::ui::makeSlider(canvas.gameObject(), "Slider", eng::ui::Place::fill());
+    world->endBuild();
+    return o;
+}
+
+eng::Object& EnemyFixture::kick(eng::Vec3 where, bool reflect) {
+    eng::Object& o = box("Kick", "Kick", where, {2, 2});
+    o.add<game::Kick>().reflect = reflect;
+    return o;
+}
+
+void EnemyFixture::frames(int n) {
+    for (int i = 0; i < n; ++i) world->frame(kFrame);
+}
+
+bool EnemyFixture::playing(const std::string& sound) const {
+    for (const game::Sound& s : audio->sounds)
+        if (s.name == sound) return s.source && s.source->isPlaying();
+    return false;
+}
+
+size_t EnemyFixture::activeWithTag(const std::string& tag) const { return world->findAllWithTag(tag).size(); }
+
+}  // namespace enemytest
