@@ -10,7 +10,7 @@
 #include "engine/platform/platform.hpp"
 #include "engine/render/null_render_backend.hpp"
 #include "game/powers/names.hpp"
-#include "game/spawning/object_pooler.hpp"
+#include "game/core/object_pooler.hpp"
 
 #include <benchmark/benchmark.h>
 

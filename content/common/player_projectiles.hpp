@@ -3,7 +3,7 @@
 // pool entries a level scene needs for them. A power pool is filled only when the run carries one of
 // its power ids, in every stage.
 
-#include "game/spawning/object_pooler.hpp"
+#include "game/core/object_pooler.hpp"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "game/powers/power.hpp"
+#include "game/core/power.hpp"
 
 namespace content {
 

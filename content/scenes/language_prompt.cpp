@@ -3,7 +3,7 @@
 #include "content/scenes/main_menu_options.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/ui_factory.hpp"
-#include "game/flow/audio_manager.hpp"
+#include "game/core/audio_manager.hpp"
 
 namespace content {
 

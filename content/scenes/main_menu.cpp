@@ -7,7 +7,7 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/ui_factory.hpp"
-#include "game/flow/audio_manager.hpp"
+#include "game/core/audio_manager.hpp"
 #include "game/flow/level_loader_main_menu.hpp"
 #include "game/localisation/language_manager.hpp"
 #include "game/menu/menu_game_manager.hpp"

@@ -3,7 +3,7 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/ui_factory.hpp"
-#include "game/flow/audio_manager.hpp"
+#include "game/core/audio_manager.hpp"
 
 namespace content {
 

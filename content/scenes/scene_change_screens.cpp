@@ -5,7 +5,7 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/ui_factory.hpp"
-#include "game/flow/audio_manager.hpp"
+#include "game/core/audio_manager.hpp"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "content/scenes/scene_change_screens.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/ui_factory.hpp"
-#include "game/flow/audio_manager.hpp"
+#include "game/core/audio_manager.hpp"
 #include "game/flow/level_loader_store.hpp"
 #include "game/localisation/language_manager_store.hpp"
 

@@ -5,7 +5,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/immediate_ui.hpp"
-#include "game/flow/number_text.hpp"
+#include "game/core/number_text.hpp"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/world.hpp"
 #include "engine/ui/text.hpp"
-#include "game/flow/number_text.hpp"
+#include "game/core/number_text.hpp"
 #include "game/player/mana_handle.hpp"
-#include "game/powers/power.hpp"
+#include "game/core/power.hpp"
 #include "game/state/game_stats.hpp"
 
 #include <string_view>

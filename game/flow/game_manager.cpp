@@ -7,7 +7,7 @@
 #include "engine/ui/slider.hpp"
 #include "game/flow/volume_settings.hpp"
 #include "game/player/character.hpp"
-#include "game/spawning/object_pooler.hpp"
+#include "game/core/object_pooler.hpp"
 #include "game/state/game_stats.hpp"
 
 namespace game {

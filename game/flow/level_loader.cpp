@@ -4,7 +4,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/slider.hpp"
-#include "game/flow/audio_manager.hpp"
+#include "game/core/audio_manager.hpp"
 #include "game/flow/house_spawner.hpp"
 #include "game/flow/scene_loading.hpp"
 #include "game/player/character.hpp"

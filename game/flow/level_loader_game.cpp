@@ -4,7 +4,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/slider.hpp"
-#include "game/flow/audio_manager.hpp"
+#include "game/core/audio_manager.hpp"
 #include "game/flow/background_loop.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/flow/house_spawner.hpp"

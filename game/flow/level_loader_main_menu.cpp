@@ -2,7 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
-#include "game/flow/audio_manager.hpp"
+#include "game/core/audio_manager.hpp"
 #include "game/flow/scene_loading.hpp"
 #include "game/state/game_stats.hpp"
 

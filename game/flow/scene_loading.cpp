@@ -3,7 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/slider.hpp"
-#include "game/flow/number_text.hpp"
+#include "game/core/number_text.hpp"
 
 #include <algorithm>
 #include <memory>

@@ -10,12 +10,12 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
-#include "game/flow/audio_manager.hpp"
-#include "game/flow/number_text.hpp"
+#include "game/core/audio_manager.hpp"
+#include "game/core/number_text.hpp"
 #include "game/player/damage_time.hpp"
 #include "game/player/names.hpp"
 #include "game/player/ripple_post_processor.hpp"
-#include "game/spawning/object_pooler.hpp"
+#include "game/core/object_pooler.hpp"
 #include "game/state/game_stats.hpp"
 
 #include <array>

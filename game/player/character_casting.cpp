@@ -9,7 +9,7 @@
 #include "engine/core/world.hpp"
 #include "engine/effects/line_renderer.hpp"
 #include "engine/effects/particle_system.hpp"
-#include "game/flow/ui_manager.hpp"
+#include "game/player/ui_manager.hpp"
 #include "game/player/darkpower.hpp"
 #include "game/player/hold_button.hpp"
 #include "game/player/lightpower.hpp"

@@ -8,7 +8,7 @@
 #include "engine/physics/physics_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/enemies/common/proyectile.hpp"
-#include "game/flow/audio_manager.hpp"
+#include "game/core/audio_manager.hpp"
 #include "game/player/damage_time.hpp"
 #include "game/player/names.hpp"
 #include "game/state/game_stats.hpp"

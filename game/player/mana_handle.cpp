@@ -5,7 +5,7 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
-#include "game/flow/number_text.hpp"
+#include "game/core/number_text.hpp"
 #include "game/player/character.hpp"
 #include "game/player/names.hpp"
 #include "game/state/game_stats.hpp"

@@ -4,7 +4,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "game/player/hold_button.hpp"
-#include "game/powers/power.hpp"
+#include "game/core/power.hpp"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 #include "engine/physics/collision.hpp"
 #include "game/enemies/common/enemy_health.hpp"
 #include "game/powers/hit_sparks.hpp"
-#include "game/spawning/object_pooler.hpp"
+#include "game/core/object_pooler.hpp"
 
 namespace game {
 

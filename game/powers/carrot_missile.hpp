@@ -4,7 +4,7 @@
 
 #include "engine/core/component.hpp"
 #include "game/powers/names.hpp"
-#include "game/spawning/pooled_object.hpp"
+#include "game/core/pooled_object.hpp"
 
 #include <string>
 

@@ -11,12 +11,12 @@
 #include "engine/effects/particle_system.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "game/enemies/common/enemy_health.hpp"
-#include "game/flow/audio_manager.hpp"
+#include "game/core/audio_manager.hpp"
 #include "game/powers/carrot_missile.hpp"
 #include "game/powers/kick.hpp"
 #include "game/powers/names.hpp"
 #include "game/powers/radish_missile.hpp"
-#include "game/spawning/object_pooler.hpp"
+#include "game/core/object_pooler.hpp"
 
 #include <array>
 #include <cmath>

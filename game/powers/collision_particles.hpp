@@ -2,7 +2,7 @@
 // The hit sparks: a pooled particle burst that plays at each hand-out and puts itself away after 3 s.
 
 #include "engine/core/component.hpp"
-#include "game/spawning/pooled_object.hpp"
+#include "game/core/pooled_object.hpp"
 
 namespace eng {
 class ParticleSystem;

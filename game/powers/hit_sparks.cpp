@@ -2,7 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "game/powers/names.hpp"
-#include "game/spawning/object_pooler.hpp"
+#include "game/core/object_pooler.hpp"
 
 namespace game {
 

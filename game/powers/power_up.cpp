@@ -4,7 +4,7 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/powers/shield_break_power_up.hpp"
-#include "game/spawning/object_pooler.hpp"
+#include "game/core/object_pooler.hpp"
 
 #include <cmath>
 

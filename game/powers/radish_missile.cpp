@@ -6,7 +6,7 @@
 #include "game/enemies/common/enemy_health.hpp"
 #include "game/powers/hit_sparks.hpp"
 #include "game/powers/homing.hpp"
-#include "game/spawning/object_pooler.hpp"
+#include "game/core/object_pooler.hpp"
 
 namespace game {
 

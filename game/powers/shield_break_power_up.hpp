@@ -4,7 +4,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
-#include "game/spawning/pooled_object.hpp"
+#include "game/core/pooled_object.hpp"
 
 namespace eng {
 class Rigidbody2D;

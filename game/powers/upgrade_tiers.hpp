@@ -3,7 +3,7 @@
 // shield families start with their first tier as a starting power, so their levels add tiers 2 to L;
 // the other families add tiers 1 to L.
 
-#include "game/powers/power.hpp"
+#include "game/core/power.hpp"
 
 #include <array>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "game/spawning/coin_group.hpp"
 
 #include "engine/core/world.hpp"
-#include "game/spawning/object_pooler.hpp"
+#include "game/core/object_pooler.hpp"
 
 #include <algorithm>
 

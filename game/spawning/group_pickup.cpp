@@ -3,7 +3,7 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/enemies/common/names.hpp"
-#include "game/flow/audio_manager.hpp"
+#include "game/core/audio_manager.hpp"
 #include "game/spawning/pickup_motion.hpp"
 #include "game/spawning/token_spawner.hpp"
 #include "game/state/rune_equipped.hpp"

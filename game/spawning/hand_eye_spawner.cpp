@@ -1,7 +1,7 @@
 #include "game/spawning/hand_eye_spawner.hpp"
 
 #include "engine/core/world.hpp"
-#include "game/spawning/object_pooler.hpp"
+#include "game/core/object_pooler.hpp"
 #include "game/state/game_stats.hpp"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/spawning/token_spawner_shadow.hpp"
 
 #include "engine/core/world.hpp"
-#include "game/spawning/object_pooler.hpp"
+#include "game/core/object_pooler.hpp"
 #include "game/state/game_stats.hpp"
 
 namespace game {

@@ -10,7 +10,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
-#include "game/powers/power.hpp"
+#include "game/core/power.hpp"
 #include "game/state/data_manager.hpp"
 #include "game/state/rune.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/text.hpp"
 #include "game/player/mana_handle.hpp"
-#include "game/powers/power.hpp"
+#include "game/core/power.hpp"
 #include "game/state/game_stats.hpp"
 #include "state/state_fixture.hpp"
 

@@ -9,7 +9,7 @@
 #include "engine/ui/slider.hpp"
 #include "flow/scene_chain_fixture.hpp"
 #include "game/flow/level_loader_final_battle.hpp"
-#include "game/flow/number_text.hpp"
+#include "game/core/number_text.hpp"
 #include "game/flow/scene_loading.hpp"
 #include "game/player/character.hpp"
 #include "support/log_capture.hpp"

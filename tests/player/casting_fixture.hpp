@@ -5,8 +5,8 @@
 
 #include "game/enemies/common/enemy_health.hpp"
 #include "game/player/mana_handle.hpp"
-#include "game/powers/power.hpp"
-#include "game/spawning/object_pooler.hpp"
+#include "game/core/power.hpp"
+#include "game/core/object_pooler.hpp"
 #include "player/character_fixture.hpp"
 
 #include <deque>

@@ -4,7 +4,7 @@
 // at a fixed 60 frames per second.
 
 #include "engine/physics/physics_system.hpp"
-#include "game/flow/audio_manager.hpp"
+#include "game/core/audio_manager.hpp"
 #include "game/player/character.hpp"
 #include "game/state/game_stats.hpp"
 #include "state/state_fixture.hpp"

@@ -1,5 +1,5 @@
 #include "content/common/pickups.hpp"
-#include "game/spawning/object_pooler.hpp"
+#include "game/core/object_pooler.hpp"
 #include "player/character_fixture.hpp"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "game/enemies/plants/carnovorous_plant_spawner.hpp"
 #include "game/spawning/hand_eye_spawner.hpp"
 #include "game/spawning/mage_hand_spawner.hpp"
-#include "game/spawning/pooled_object.hpp"
+#include "game/core/pooled_object.hpp"
 #include "game/spawning/simple_enemy_spawner.hpp"
 
 #include <gtest/gtest.h>

@@ -29,7 +29,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "game/state/game_stats.hpp"
-#include "game/flow/audio_manager.hpp"
+#include "game/core/audio_manager.hpp"
 #include "game/flow/background_loop.hpp"
 #include "game/flow/camera_rigs.hpp"
 #include "game/flow/game_manager.hpp"
@@ -37,7 +37,7 @@
 #include "game/flow/house_spawner.hpp"
 #include "game/flow/level_loader_game.hpp"
 #include "game/flow/start_level_character.hpp"
-#include "game/flow/ui_manager.hpp"
+#include "game/player/ui_manager.hpp"
 #include "game/player/character.hpp"
 #include "game/player/damage_time.hpp"
 #include "game/player/darkpower.hpp"
@@ -45,7 +45,7 @@
 #include "game/player/lightpower.hpp"
 #include "game/player/mana_handle.hpp"
 #include "game/player/names.hpp"
-#include "game/spawning/object_pooler.hpp"
+#include "game/core/object_pooler.hpp"
 
 #include <array>
 #include <string>

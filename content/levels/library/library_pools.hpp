@@ -3,7 +3,7 @@
 // heal dropped by enemies, the coin and crystal tokens and the coin groups. Their templates must be
 // registered first (registerLibraryEnemyTemplates, registerLibraryPickupTemplates).
 
-#include "game/spawning/object_pooler.hpp"
+#include "game/core/object_pooler.hpp"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The pools the Wyrm's fight needs, for the Library's ObjectPooler: filled in the boss stage only.
 
-#include "game/spawning/object_pooler.hpp"
+#include "game/core/object_pooler.hpp"
 
 #include <vector>
 

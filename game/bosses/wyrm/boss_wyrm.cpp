@@ -9,7 +9,7 @@
 #include "game/bosses/wyrm/wyrm_fire_ball.hpp"
 #include "game/bosses/wyrm/wyrm_thunder_ball.hpp"
 #include "game/enemies/common/enemy_health.hpp"
-#include "game/spawning/object_pooler.hpp"
+#include "game/core/object_pooler.hpp"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/core/world.hpp"
 #include "game/bosses/wyrm/boss_wyrm.hpp"
 #include "game/bosses/common/names.hpp"
-#include "game/flow/audio_manager.hpp"
+#include "game/core/audio_manager.hpp"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/physics/collider.hpp"
 #include "game/enemies/common/names.hpp"
 #include "game/enemies/common/shot_contacts.hpp"
-#include "game/flow/audio_manager.hpp"
+#include "game/core/audio_manager.hpp"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/core/object.hpp"
 #include "game/enemies/common/enemy_health.hpp"
-#include "game/spawning/object_pooler.hpp"
+#include "game/core/object_pooler.hpp"
 #include "game/state/game_stats.hpp"
 
 namespace game {

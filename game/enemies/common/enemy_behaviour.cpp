@@ -6,9 +6,9 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "game/enemies/common/enemy_health.hpp"
 #include "game/enemies/common/names.hpp"
-#include "game/flow/audio_manager.hpp"
+#include "game/core/audio_manager.hpp"
 #include "game/spawning/enemy_spawner.hpp"
-#include "game/spawning/object_pooler.hpp"
+#include "game/core/object_pooler.hpp"
 #include "game/state/game_stats.hpp"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "game/enemies/plants/sharp_leaf_proyectile.hpp"
-#include "game/spawning/object_pooler.hpp"
+#include "game/core/object_pooler.hpp"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "engine/physics/physics_system.hpp"
 #include "game/bosses/wyrm/boss_wyrm.hpp"
 #include "game/enemies/common/enemy_health.hpp"
-#include "game/spawning/object_pooler.hpp"
+#include "game/core/object_pooler.hpp"
 #include "game/state/game_stats.hpp"
 #include "state/state_fixture.hpp"
 #include "support/log_capture.hpp"

@@ -6,7 +6,7 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/physics_system.hpp"
-#include "game/flow/audio_manager.hpp"
+#include "game/core/audio_manager.hpp"
 
 namespace bosstest {
 

@@ -8,7 +8,7 @@
 #include "game/bosses/wyrm/boss_wyrm.hpp"
 #include "game/enemies/common/enemy_health.hpp"
 #include "game/player/character.hpp"
-#include "game/spawning/object_pooler.hpp"
+#include "game/core/object_pooler.hpp"
 #include "game/state/game_stats.hpp"
 #include "state/state_fixture.hpp"
 

@@ -4,8 +4,8 @@
 // 60 frames per second.
 
 #include "engine/physics/physics_system.hpp"
-#include "game/flow/audio_manager.hpp"
-#include "game/spawning/object_pooler.hpp"
+#include "game/core/audio_manager.hpp"
+#include "game/core/object_pooler.hpp"
 #include "game/state/game_stats.hpp"
 #include "state/state_fixture.hpp"
 

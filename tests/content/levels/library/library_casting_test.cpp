@@ -11,7 +11,7 @@
 #include "engine/ui/ui_system.hpp"
 #include "game/player/character.hpp"
 #include "game/player/mana_handle.hpp"
-#include "game/spawning/object_pooler.hpp"
+#include "game/core/object_pooler.hpp"
 #include "game/state/game_stats.hpp"
 #include "state/state_fixture.hpp"
 

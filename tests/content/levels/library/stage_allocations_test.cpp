@@ -5,7 +5,7 @@
 #include "content/whole_game_fixture.hpp"
 
 #include "game/bosses/wyrm/boss_wyrm.hpp"
-#include "game/spawning/object_pooler.hpp"
+#include "game/core/object_pooler.hpp"
 #include "game/state/game_stats.hpp"
 #include "support/allocation_counter.hpp"
 

@@ -1,4 +1,4 @@
-#include "game/flow/ui_manager.hpp"
+#include "game/player/ui_manager.hpp"
 
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"

@@ -1,4 +1,4 @@
-#include "game/flow/number_text.hpp"
+#include "game/core/number_text.hpp"
 
 #include <charconv>
 

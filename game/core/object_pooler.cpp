@@ -1,8 +1,8 @@
-#include "game/spawning/object_pooler.hpp"
+#include "game/core/object_pooler.hpp"
 
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
-#include "game/spawning/pooled_object.hpp"
+#include "game/core/pooled_object.hpp"
 
 #include <algorithm>
 

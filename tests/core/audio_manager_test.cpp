@@ -1,4 +1,4 @@
-#include "game/flow/audio_manager.hpp"
+#include "game/core/audio_manager.hpp"
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"

@@ -1,7 +1,7 @@
-#include "game/spawning/object_pooler.hpp"
+#include "game/core/object_pooler.hpp"
 
 #include "engine/core/world.hpp"
-#include "game/spawning/pooled_object.hpp"
+#include "game/core/pooled_object.hpp"
 #include "support/allocation_counter.hpp"
 #include "support/log_capture.hpp"
 
