@@ -1,9 +1,9 @@
 #include "content/content.hpp"
 
+#include "content/ads/ad_settings.hpp"
 #include "content/scenes/scenes.hpp"
 #include "content/state/game_state.hpp"
 #include "engine/ads/ad_system.hpp"
-#include "engine/ads/offline_ad_service.hpp"
 #include "engine/animation/animation_system.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/frame_pool.hpp"
@@ -49,7 +49,8 @@ void installEngineLayers(eng::World& world, Services& services) {
     world.emplaceSystem<eng::TweenSystem>();
     world.emplaceSystem<eng::AudioSystem>(services.silent ? eng::AudioSystem::Output::Silent : eng::AudioSystem::Output::Device,
                                           services.assetDir);
-    world.emplaceSystem<eng::AdSystem>(std::make_unique<eng::OfflineAdService>());
+    const AdStandIn ads = services.hasFlag("ads-offline") ? AdStandIn::Offline : adSettings().standIn;
+    world.emplaceSystem<eng::AdSystem>(makeAdService(ads));
     world.emplaceSystem<eng::RenderSystem>(services.render);
     if (services.hasFlag("immortal")) world.emplaceSystem<ImmortalCharacter>();
     // Room for the timed sequences a busy stage runs at once (every hit starts three), so none of
