@@ -28,7 +28,7 @@ bool parseNumber(const std::string& text, T& out) {
 std::string usage() {
     return "usage: starhollow [options]\n"
            "  --data-dir DIR      saves and the log go to DIR instead of the app's data folder\n"
-           "  --asset-dir DIR     read sprites, sounds and fonts from DIR\n"
+           "  --asset-dir DIR     read sprites, sounds and fonts from DIR instead of the game's own\n"
            "  --headless          no window and no sound; the same game\n"
            "  --seed N            seed of the random source\n"
            "  --fixed-dt S        every frame advances exactly S seconds (deterministic runs)\n"

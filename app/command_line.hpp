@@ -17,7 +17,7 @@ struct Options {
     std::string scene;           // --scene NAME: start there instead of the intro
     std::string script;          // --script FILE: scripted input
     std::string screenshot;      // --screenshot FILE: PNG of the last frame
-    std::string assetDir;        // --asset-dir DIR (default: the build's asset folder)
+    std::string assetDir;        // --asset-dir DIR (default: the folder that ships beside the program)
     std::vector<std::string> testFlags;  // --test-option NAME: switches used by end-to-end tests
     bool help = false;
 };

@@ -1,5 +1,6 @@
 #include "app/game_loop.hpp"
 
+#include "app/asset_folder.hpp"
 #include "content/content.hpp"
 #include "engine/core/input_script.hpp"
 #include "engine/core/log.hpp"
@@ -29,14 +30,24 @@ bool startScene(eng::World& world, content::Services& services, const std::strin
 
 }  // namespace
 
+double advanceFrame(eng::World& world, eng::InputScript* script, double realDelta, const eng::InputScript::Locator& locate) {
+    const double dt = eng::Clock::frameDelta(realDelta);
+    if (script) script->play(world.clock().realTime() + dt, world.input(), locate);
+    world.frame(dt);
+    return dt;
+}
+
 int runGame(const Options& options) {
     eng::PlatformOptions po;
     po.headless = options.headless;
     po.wantFramesDrawn = !options.screenshot.empty();
-    po.assetDir = options.assetDir;
+    const AssetFolder assets = findAssetFolder(options.assetDir);
+    po.assetDir = assets.path;
     po.dataDir = options.dataDir;
     eng::Platform platform(po);
     if (!platform.dataDir().empty()) eng::log::addFileSink(platform.dataDir() + "/starhollow.log");
+    // After the log file opens, so the one line that explains every missing picture and sound is kept.
+    if (!assets.problem.empty()) eng::log::warn(assets.problem);
 
     std::optional<eng::InputScript> script;
     if (!options.script.empty()) {
@@ -75,23 +86,21 @@ int runGame(const Options& options) {
     const bool drawLastOnly = options.headless && !options.screenshot.empty() && (options.frames || options.seconds);
     if (renderer && drawLastOnly) renderer->setDrawing(false);
 
-    const double start = eng::monotonicSeconds();
-    double last = start;
+    const eng::InputScript::Locator locate = content::controlLocator(world);
+    double last = eng::monotonicSeconds();
     long long frames = 0;
-    double elapsed = 0;
+    double elapsed = 0;  // on the world's clock, like the script: a stall counts as one clamped frame
     for (;;) {
         if (!platform.pollEvents(world.input())) break;
         double now = eng::monotonicSeconds();
-        double dt = options.fixedDt ? *options.fixedDt : now - last;
+        const double realDelta = options.fixedDt ? *options.fixedDt : now - last;
         last = now;
-        if (script) script->play(world.clock().realTime() + dt, world.input(), content::controlLocator(world));
         const bool lastFrame = (options.frames && frames + 1 >= *options.frames) ||
-                               (options.seconds && elapsed + dt + 1e-9 >= *options.seconds);
+                               (options.seconds && elapsed + eng::Clock::frameDelta(realDelta) + 1e-9 >= *options.seconds);
         if (renderer && drawLastOnly && lastFrame) renderer->setDrawing(true);
-        world.frame(dt);
+        elapsed += advanceFrame(world, script ? &*script : nullptr, realDelta, locate);
         platform.present();
         ++frames;
-        elapsed += dt;
         if (options.frames && frames >= *options.frames) break;
         if (options.seconds && elapsed + 1e-9 >= *options.seconds) break;
     }

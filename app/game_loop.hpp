@@ -2,8 +2,19 @@
 // Runs the game: the platform, the world with every engine layer, the authored content, and the loop.
 
 #include "app/command_line.hpp"
+#include "engine/core/input_script.hpp"
+
+namespace eng {
+class World;
+}
 
 namespace app {
+
+// One frame of the loop: the scripted input due by the time the world's clock shows after this frame,
+// then the frame. A stalled frame advances the script by the same clamped time as the world, so the
+// script never runs ahead of the game. Returns the seconds the frame advanced the world by.
+double advanceFrame(eng::World& world, eng::InputScript* script, double realDelta,
+                    const eng::InputScript::Locator& locate);
 
 // Returns the process exit status: 0 after a normal end, non-zero when the run could not start
 // (an unknown scene, an unreadable script).

@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace eng {
 
@@ -88,13 +90,17 @@ std::string defaultAssetRoot() {
 }
 
 AudioClipCache::AudioClipCache(std::string assetRoot, bool mixerOpen)
-    : root_(std::move(assetRoot)), mixerOpen_(mixerOpen) {}
+    : root_(std::move(assetRoot)), mixerOpen_(mixerOpen) {
+    std::error_code ignored;
+    rootMissing_ = !std::filesystem::is_directory(root_, ignored);
+}
 
 std::shared_ptr<const AudioClip> AudioClipCache::load(std::string_view path) {
     std::string key(path);
     if (auto it = clips_.find(key); it != clips_.end()) return it->second;
-    const std::string full = !key.empty() && key.front() == '/' ? key : root_ + "/" + key;
-    auto clip = decodeAudioFile(full, mixerOpen_);
+    const bool absolute = !key.empty() && key.front() == '/';
+    std::shared_ptr<const AudioClip> clip;
+    if (absolute || !rootMissing_) clip = decodeAudioFile(absolute ? key : root_ + "/" + key, mixerOpen_);
     clips_.emplace(std::move(key), clip);
     return clip;
 }

@@ -45,13 +45,16 @@ public:
     explicit AudioClipCache(std::string assetRoot = defaultAssetRoot(), bool mixerOpen = false);
 
     // "sounds/Coin.wav" below the asset folder, or an absolute path. A failure is remembered,
-    // so a missing file costs one log line however often it is asked for.
+    // so a missing file costs one log line however often it is asked for (none when the whole
+    // asset folder is missing).
     std::shared_ptr<const AudioClip> load(std::string_view path);
     void clear() { clips_.clear(); }
 
 private:
     std::string root_;
     bool mixerOpen_;
+    // A whole asset folder missing is reported once by whoever chose it; a line per clip would bury it.
+    bool rootMissing_;
     std::unordered_map<std::string, std::shared_ptr<const AudioClip>> clips_;
 };
 

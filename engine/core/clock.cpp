@@ -4,8 +4,10 @@
 
 namespace eng {
 
+double Clock::frameDelta(double realDelta) { return std::clamp(realDelta, 0.0, static_cast<double>(kMaxFrameDelta)); }
+
 void Clock::beginFrame(double realDelta) {
-    realDelta = std::clamp(realDelta, 0.0, static_cast<double>(kMaxFrameDelta));
+    realDelta = frameDelta(realDelta);
     ++frameCount_;
     unscaledDeltaTime_ = static_cast<float>(realDelta);
     realTime_ += realDelta;

@@ -24,6 +24,10 @@ struct Clock {
     uint64_t fixedStepCount() const { return fixedSteps_; }
     bool inFixedStep() const { return inFixedStep_; }
 
+    // The real time a frame that took `realDelta` seconds advances both clocks by. Whatever else runs
+    // on the frame's time (scripted input, a run's length) uses this too, so it stays with the game.
+    static double frameDelta(double realDelta);
+
     // Called by the frame loop only.
     void beginFrame(double realDelta);
     bool takeFixedStep();  // true while a fixed step is due this frame

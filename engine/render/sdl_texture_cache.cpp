@@ -11,8 +11,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace eng {
 
@@ -111,6 +113,8 @@ size_t SdlTextureCache::TextKeyHash::operator()(const TextKey& k) const {
 
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, std::string assetDir)
     : renderer_(renderer), assetDir_(std::move(assetDir)) {
+    std::error_code ignored;
+    assetDirMissing_ = !std::filesystem::is_directory(assetDir_, ignored);
     if (TTF_Init() == 0)
         ttfReady_ = true;
     else
@@ -226,7 +230,7 @@ void SdlTextureCache::markMissing(ImageEntry& entry, const std::string& reason) 
     if (entry.missing) return;
     entry.missing = true;
     entry.svgBytes.clear();
-    log::warn("Image " + entry.path + " could not be loaded (" + reason + "): drawn as a magenta stand-in");
+    if (!assetDirMissing_) log::warn("Image " + entry.path + " could not be loaded (" + reason + "): drawn as a magenta stand-in");
 }
 
 SdlTextureCache::ImageEntry& SdlTextureCache::imageEntry(std::string_view assetPath) {
@@ -306,7 +310,7 @@ TTF_Font* SdlTextureCache::font(const std::string& name, int size) {
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     const std::string file = assetDir_ + "/fonts/" + name + ".ttf";
     TTF_Font* f = ttfReady_ ? TTF_OpenFont(file.c_str(), size) : nullptr;
-    if (!f && ttfReady_) log::warn("Font " + file + " could not be opened (" + TTF_GetError() + "): its texts are not drawn");
+    if (!f && ttfReady_ && !assetDirMissing_) log::warn("Font " + file + " could not be opened (" + TTF_GetError() + "): its texts are not drawn");
     fonts_.emplace(key, f);
     return f;
 }

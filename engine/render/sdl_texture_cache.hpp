@@ -117,6 +117,8 @@ private:
 
     SDL_Renderer* renderer_;
     std::string assetDir_;
+    // A whole asset folder missing is reported once by whoever chose it; a line per file would bury it.
+    bool assetDirMissing_ = false;
     bool ttfReady_ = false;
 
     std::vector<Slot> slots_;
