@@ -1,0 +1,294 @@
+#include "fairness/stage_run.hpp"
+
+#include "content/content.hpp"
+#include "content/powers/power_catalogue.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
+#include "engine/render/null_render_backend.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/bosses/boss.hpp"
+#include "game/enemies/books/book.hpp"
+#include "game/enemies/books/electric_book.hpp"
+#include "game/enemies/books/ice_book.hpp"
+#include "game/enemies/enemy_behaviour.hpp"
+#include "game/enemies/enemy_health.hpp"
+#include "game/flow/level_loader_game.hpp"
+#include "game/player/character.hpp"
+#include "game/player/mana_handle.hpp"
+#include "game/state/game_stats.hpp"
+
+#include <cmath>
+#include <filesystem>
+#include <unordered_map>
+#include <unistd.h>
+
+namespace fairness {
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int64_t kHoldFinger = 11, kLightFinger = 12, kDarkFinger = 13;
+// The middle of the canvas: the full-screen hold area, clear of every HUD control.
+constexpr eng::Vec2 kHoldPoint{960, 540};
+
+bool isBeam(int id) { return id >= 51 && id <= 54; }
+
+eng::Vec2 centreOf(eng::World& world, const char* path) {
+    eng::Object* o = world.findByPath(path);
+    if (!o) return {};
+    const eng::Rect r = o->get<eng::RectTransform>()->screenRect();
+    return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+// The folder the run saves into, gone with the run.
+struct DataFolder {
+    std::string path;
+    explicit DataFolder(uint64_t seed)
+        : path((std::filesystem::temp_directory_path() /
+                ("starhollow-fairness-" + std::to_string(::getpid()) + "-" + std::to_string(seed)))
+                   .string()) {
+        std::filesystem::create_directories(path);
+    }
+    ~DataFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+// A finger on one control: pressed while wanted; a tap is pressed one frame and lifted the next.
+class Finger {
+public:
+    Finger(int64_t id, eng::Vec2 at) : id_(id), at_(at) {}
+    void want(eng::World& world, bool down) {
+        if (down == down_) return;
+        world.input().push({down ? eng::PointerEvent::Type::Down : eng::PointerEvent::Type::Up, id_, at_});
+        down_ = down;
+    }
+    bool down() const { return down_; }
+
+private:
+    int64_t id_;
+    eng::Vec2 at_;
+    bool down_ = false;
+};
+
+// Every enemy from the frame it shows to the frame it is gone, and whether the player struck it.
+class EnemyLedger {
+public:
+    void observe(eng::World& world, bool mirrored) {
+        ++frame_;
+        for (game::EnemyBehaviour* e : world.findComponents<game::EnemyBehaviour>()) {
+            if (!e->spawned || !e->health) continue;
+            Life& life = lives_[e];
+            if (life.lastFrame != frame_ - 1) {  // a new life (a recycled copy shows again as new)
+                if (life.lastFrame != 0) close(life);
+                life = Life{};
+            }
+            life.lastFrame = frame_;
+            life.inReach = life.inReach || ((e->gameObject().position().y <= 0) == mirrored);
+            life.hit = life.hit || e->health->Hit || e->health->CanSpawnHeal;
+        }
+        for (auto& [e, life] : lives_)
+            if (life.lastFrame != 0 && life.lastFrame != frame_) {
+                close(life);
+                life.lastFrame = 0;
+            }
+    }
+    void finish() {
+        for (auto& [e, life] : lives_)
+            if (life.lastFrame != 0) close(life);
+        lives_.clear();
+    }
+    int shown = 0, inReach = 0, hit = 0;
+
+private:
+    struct Life {
+        long lastFrame = 0;
+        bool inReach = false;
+        bool hit = false;
+    };
+    void close(const Life& life) {
+        ++shown;
+        inReach += life.inReach;
+        hit += life.inReach && life.hit;
+    }
+    std::unordered_map<const game::EnemyBehaviour*, Life> lives_;
+    long frame_ = 0;
+};
+
+Threat::Kind kindOf(const game::EnemyBehaviour& e) {
+    if (dynamic_cast<const game::Book*>(&e)) return Threat::Kind::FireThrower;
+    if (dynamic_cast<const game::IceBook*>(&e)) return Threat::Kind::LanceThrower;
+    if (dynamic_cast<const game::ElectricBook*>(&e)) return Threat::Kind::SparkThrower;
+    return Threat::Kind::OtherEnemy;
+}
+
+// Threats as the player sees them, with velocities from where each was a frame ago.
+class ThreatWatch {
+public:
+    void look(eng::World& world, float sign, float frameTime, std::vector<Threat>& out) {
+        out.clear();
+        seen_.swap(last_);
+        seen_.clear();
+        auto add = [&](const eng::Object& o, Threat::Kind kind) {
+            const eng::Vec3 scale = o.lossyScale();
+            eng::Vec2 half{0.25f, 0.25f}, offset{};
+            if (auto* box = o.get<eng::BoxCollider2D>()) {
+                half = box->size * 0.5f;
+                offset = box->offset;
+            } else if (auto* circle = o.get<eng::CircleCollider2D>()) {
+                half = {circle->radius, circle->radius};
+                offset = circle->offset;
+            }
+            half = {half.x * std::abs(scale.x), half.y * std::abs(scale.y)};
+            const eng::Vec3 p = o.transformPoint({offset.x, offset.y, 0});
+            const eng::Vec2 at{p.x, p.y * sign};
+            eng::Vec2 v{};
+            if (auto it = last_.find(&o); it != last_.end() && frameTime > 0) v = (at - it->second) / frameTime;
+            seen_[&o] = at;
+            out.push_back({at, v, half, kind});
+        };
+        for (eng::Object* shot : world.findAllWithTag("Enemy proyectile"))
+            if (shot->activeInHierarchy()) add(*shot, Threat::Kind::Shot);
+        for (game::EnemyBehaviour* e : world.findComponents<game::EnemyBehaviour>())
+            if (e->spawned && e->gameObject().activeInHierarchy()) add(e->gameObject(), kindOf(*e));
+        for (game::Boss* boss : world.findComponents<game::Boss>())
+            if (boss->alive() && boss->gameObject().activeInHierarchy()) add(boss->gameObject(), Threat::Kind::OtherEnemy);
+    }
+
+private:
+    std::unordered_map<const eng::Object*, eng::Vec2> seen_, last_;
+};
+
+void traceHit(std::FILE* out, uint64_t seed, const View& view) {
+    std::fprintf(out, "seed %llu t %.2f bunny (%.2f, %.2f) rise %.2f%s:", static_cast<unsigned long long>(seed), view.time,
+                 view.at.x, view.at.y, view.riseVelocity, view.mirrored ? " mirrored" : "");
+    for (const Threat& t : view.threats) {
+        const eng::Vec2 d = t.at - view.at;
+        if (std::abs(d.x) < 3 && std::abs(d.y) < 3)
+            std::fprintf(out, " %s (%+.2f, %+.2f) v (%.1f, %.1f)", t.body() ? "enemy" : "shot", d.x, d.y, t.velocity.x,
+                         t.velocity.y);
+    }
+    std::fprintf(out, "\n");
+}
+
+}  // namespace
+
+Outcome playStage(const StageSetup& setup, Player& player) {
+    eng::log::setQuiet(true);
+    DataFolder folder(setup.seed);
+    eng::NullRenderBackend backend;
+    eng::Storage storage(folder.path);
+    content::Services services{backend, storage, setup.assetDir, true, {}};
+    if (setup.immortal) services.testFlags.push_back("immortal");
+    eng::World world;
+    world.random().setSeed(setup.seed);
+    content::installEngineLayers(world, services);
+    content::registerContent(world, services);
+    content::ensureGameState(world, services);
+
+    Outcome out;
+    game::GameStats* stats = game::GameStats::stats.get();
+    if (!stats) return out;
+    stats->LevelIndicator = setup.level;
+    stats->LevelCount = setup.stage;
+    stats->RunInProgress = false;
+    stats->PortalBoost = false;
+    stats->fenixFeather = false;
+    stats->numOfHearts = setup.gear.hearts;
+    stats->totalLightMana = setup.gear.lightMana;
+    stats->totalDarkMana = setup.gear.darkMana;
+    if (const game::Power* p = content::findPower(setup.gear.light)) stats->powerLight = p;
+    if (const game::Power* p = content::findPower(setup.gear.dark)) stats->powerDark = p;
+    if (!world.scenes().loadNow(stats->CheckLevel())) return out;
+    world.frame(kFrame);
+
+    game::character* cha = world.findComponent<game::character>();
+    game::ManaHandle* mana = world.findComponent<game::ManaHandle>();
+    game::LevelLoaderGame* loader = world.findComponent<game::LevelLoaderGame>();
+    if (!cha || !mana || !loader) return out;
+    Finger hold(kHoldFinger, kHoldPoint);
+    Finger light(kLightFinger, centreOf(world, "UI/HUD/PowersHud/Power/Power Light"));
+    Finger dark(kDarkFinger, centreOf(world, "UI/HUD/PowersHud/Power/Power Dark"));
+    const float killsAtStart = stats->monstersKilled;
+    std::mt19937 random(static_cast<uint32_t>(setup.seed * 2654435761u + 17));
+    EnemyLedger ledger;
+    ThreatWatch watch;
+    View view;
+
+    const bool bossStage = setup.stage == 3;
+    double gameSeconds = 0;  // the stage's own timer stands still while the hearts are out
+    const long maxFrames = static_cast<long>(setup.maxSeconds / kFrame);
+    for (long frame = 0; frame < maxFrames; ++frame) {
+        const bool mirrored = cha->top;
+        const float sign = mirrored ? -1.0f : 1.0f;
+        const eng::Vec3 p = cha->gameObject().position();
+        view.time = loader->levelcountdown;
+        view.frameTime = world.clock().deltaTime();
+        view.at = {p.x, p.y * sign};
+        view.riseVelocity = cha->rb ? cha->rb->velocity().y * sign : 0;
+        view.speed = cha->speed;
+        view.mirrored = mirrored;
+        const game::Power* power = mirrored ? stats->powerDark : stats->powerLight;
+        view.powerId = power ? power->id : 0;
+        view.beamPower = isBeam(view.powerId);
+        const bool paid = mirrored ? mana->LightManaUsed <= mana->CurrentLightMana
+                                   : mana->DarkManaUsed <= mana->CurrentDarkMana;
+        view.canPay = view.beamPower ? (mirrored ? mana->CurrentLightMana : mana->CurrentDarkMana) >= 1 : paid;
+        view.canCast = !cha->silenced && view.canPay && (view.beamPower || !cha->isUsingPower);
+        watch.look(world, sign, view.frameTime, view.threats);
+        view.bossOut = false;
+        if (game::Boss* boss = world.findComponent<game::Boss>(); boss && boss->alive()) {
+            const eng::Vec3 b = boss->gameObject().position();
+            view.bossOut = true;
+            view.boss = {b.x, b.y * sign};
+        }
+
+        const Intent intent = player.decide(view, random);
+        hold.want(world, intent.hold);
+        Finger& button = mirrored ? dark : light;
+        Finger& other = mirrored ? light : dark;
+        other.want(world, false);
+        if (view.beamPower) {
+            button.want(world, intent.cast);
+        } else if (button.down()) {
+            button.want(world, false);  // the tap's lift, a frame after its press
+        } else if (intent.cast && view.canCast) {
+            button.want(world, true);
+            ++out.casts;
+        }
+
+        const int heartsBefore = cha->Health;
+        world.frame(kFrame);
+        gameSeconds += world.clock().deltaTime();
+        ledger.observe(world, cha->top);
+        if (setup.trace && cha->Health < heartsBefore) traceHit(setup.trace, setup.seed, view);
+
+        if (cha->Health <= 0) {
+            out.died = true;
+            out.deathTime = loader->levelcountdown;
+            break;
+        }
+        if (bossStage ? stats->bossDead : loader->timeOver) {
+            out.reachedEnd = true;
+            if (bossStage) {
+                out.bossBeaten = true;
+                out.bossSeconds = gameSeconds;
+            }
+            break;
+        }
+    }
+    ledger.finish();
+    out.heartsLeft = std::max(cha->Health, 0);
+    out.playedSeconds = gameSeconds;
+    out.kills = static_cast<int>(stats->monstersKilled - killsAtStart);
+    out.enemiesShown = ledger.shown;
+    out.enemiesInReach = ledger.inReach;
+    out.enemiesHit = ledger.hit;
+    return out;
+}
+
+}  // namespace fairness

@@ -1,0 +1,97 @@
+#pragma once
+// One stage of a level played headless from its first frame to its end, with a scripted player's
+// fingers on the real HUD: the game as the program builds it (its engine layers, scenes and templates,
+// the surviving state object saving into a folder of its own), no invulnerability, and the gear the
+// player would carry by then. What the player did and what the stage did to it comes back as a record.
+//
+// The state object is one per process, so a process plays one stage at a time.
+
+#include "engine/core/math.hpp"
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace fairness {
+
+// What the run carries: the two powers by id, the heart capacity and the two bars' capacities.
+struct Gear {
+    int light = 1;   // carrot missile: the starting light power
+    int dark = 11;   // ear shield: the starting dark power
+    int hearts = 6;
+    int lightMana = 30;
+    int darkMana = 30;
+};
+
+struct StageSetup {
+    int level = 1;
+    int stage = 1;  // 3 is the boss stage
+    Gear gear;
+    uint64_t seed = 1;
+    double maxSeconds = 300;  // a boss stage that has not ended by then counts as not beaten
+    std::string assetDir;
+    // Only for timing a boss against a player who cannot fall: never for the fairness figures.
+    bool immortal = false;
+    std::FILE* trace = nullptr;  // when set, a line for every heart lost: where, and what was near
+};
+
+// What a player can see at a frame, in the character's own world: heights are measured from the line
+// toward the ceiling of the world it is in, so a family plays both worlds with the same rules.
+struct Threat {
+    // What a player tells apart at a glance: a shot, or an enemy by the shots it throws.
+    enum class Kind { Shot, FireThrower, LanceThrower, SparkThrower, OtherEnemy };
+    eng::Vec2 at;        // middle of what touches, height-signed like the character's
+    eng::Vec2 velocity;  // world units per second, from the last frame
+    eng::Vec2 half;      // half its width and height
+    Kind kind = Kind::Shot;
+    bool body() const { return kind != Kind::Shot; }
+};
+
+struct View {
+    double time = 0;          // seconds since the stage began
+    double frameTime = 0;     // game time of the last frame
+    eng::Vec2 at;             // the character, height-signed
+    float riseVelocity = 0;   // toward the ceiling of its world
+    float speed = 0;          // its rightward speed
+    bool mirrored = false;
+    bool canCast = false;     // the tap cast of this world would go off now
+    bool canPay = false;      // the bar this world's casts are paid from holds one more cast
+    int powerId = 0;          // the power this world casts
+    bool beamPower = false;   // this world's power is held rather than tapped
+    std::vector<Threat> threats;  // enemy shots and shown enemies, near or far
+    bool bossOut = false;
+    eng::Vec2 boss;           // the boss, height-signed, when out
+};
+
+struct Intent {
+    bool hold = false;  // a finger on the screen: rise
+    bool cast = false;  // a tap (or, for a beam, a held finger) on this world's power button
+};
+
+class Player {
+public:
+    virtual ~Player() = default;
+    virtual Intent decide(const View& view, std::mt19937& random) = 0;
+};
+
+struct Outcome {
+    bool reachedEnd = false;   // the timed stage ran out with hearts left, or the boss died
+    bool died = false;
+    int heartsLeft = 0;
+    double deathTime = 0;      // seconds into the stage
+    double playedSeconds = 0;  // until the end, the death or the cut-off
+    int kills = 0;             // enemies the player struck that then died
+    int enemiesShown = 0;      // enemies that appeared
+    int enemiesInReach = 0;    // of those, the ones that were in the character's world while it was there
+    int enemiesHit = 0;        // of those in reach, struck by the player at least once
+    bool bossBeaten = false;
+    double bossSeconds = 0;    // from the stage's start to the boss's death
+    int casts = 0;
+};
+
+Outcome playStage(const StageSetup& setup, Player& player);
+
+}  // namespace fairness
