@@ -3,7 +3,9 @@
 # launcher or shell would, and checks that it found every asset and wrote only into its data folder.
 #
 #   run_elsewhere.sh built GAME             the program as built
-#   run_elsewhere.sh installed CMAKE BUILD  the program installed by `cmake --install BUILD` into a fresh prefix
+#   run_elsewhere.sh installed CMAKE BUILD GAME
+#                                           the program installed by `cmake --install BUILD` into a fresh
+#                                           prefix; its last frame must be the built GAME's, pixel for pixel
 #   run_elsewhere.sh no-assets GAME         the program given an asset folder that is not there
 set -euo pipefail
 mode=$1
@@ -16,7 +18,7 @@ case "$mode" in
   installed)
     "$2" --install "$3" --prefix "$work/prefix" >"$work/install.log" || { cat "$work/install.log"; fail "install"; }
     game=$work/prefix/bin/starhollow
-    for f in bin/starhollow bin/starhollow-save share/applications/starhollow.desktop \
+    for f in bin/starhollow bin/starhollow-save bin/save-inspector share/applications/starhollow.desktop \
              share/icons/hicolor/scalable/apps/starhollow.svg share/icons/hicolor/48x48/apps/starhollow.png \
              share/starhollow/sprites/character/body.svg share/starhollow/sounds/Coin.wav \
              share/starhollow/fonts/DejaVuSans.ttf; do
@@ -24,6 +26,9 @@ case "$mode" in
     done
     grep -qx 'Exec=starhollow' "$work/prefix/share/applications/starhollow.desktop" || fail "the desktop entry does not start the game"
     grep -qx 'Icon=starhollow' "$work/prefix/share/applications/starhollow.desktop" || fail "the desktop entry names another icon"
+    if command -v desktop-file-validate >/dev/null; then
+      desktop-file-validate "$work/prefix/share/applications/starhollow.desktop" || fail "the desktop entry is not valid"
+    fi
     ;;
   *) fail "unknown mode $mode" ;;
 esac
@@ -38,11 +43,17 @@ cat >"$work/script.txt" <<'SCRIPT'
 SCRIPT
 elsewhere=$work/elsewhere
 mkdir "$elsewhere"
-options=(--headless --seed 1 --fixed-dt 0.05 --seconds 8 --data-dir "$work/data" --script "$work/script.txt"
-         --screenshot "$work/shot.png")
-[ "$mode" = no-assets ] && options+=(--asset-dir "$work/no-such-folder")
+# run GAME DATA SHOT [more options]: one headless run started from the unrelated folder.
+run() {
+  local game=$1 data=$2 shot=$3
+  shift 3
+  (cd "$elsewhere" && env -u STARHOLLOW_ASSET_DIR "$game" --headless --seed 1 --fixed-dt 0.05 --seconds 8 \
+     --data-dir "$data" --script "$work/script.txt" --screenshot "$shot" "$@")
+}
+more=()
+[ "$mode" = no-assets ] && more=(--asset-dir "$work/no-such-folder")
 status=0
-(cd "$elsewhere" && env -u STARHOLLOW_ASSET_DIR "$game" "${options[@]}") >"$work/run.log" 2>&1 || status=$?
+run "$game" "$work/data" "$work/shot.png" "${more[@]}" >"$work/run.log" 2>&1 || status=$?
 cat "$work/run.log"
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
 
@@ -63,5 +74,7 @@ done
 [ -z "$(ls -A "$elsewhere")" ] || fail "the game wrote into the folder it was started from: $(ls -A "$elsewhere")"
 if [ "$mode" = installed ]; then
   "$work/prefix/bin/starhollow-save" check "$work/data" || fail "the installed save tool does not accept the save"
+  run "$4" "$work/built-data" "$work/built.png" >/dev/null 2>&1 || fail "the built game ended with an error"
+  cmp -s "$work/shot.png" "$work/built.png" || fail "the installed game draws otherwise than the built one"
 fi
 echo "ok: $mode"
