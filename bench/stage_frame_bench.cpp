@@ -9,7 +9,7 @@
 #include "engine/core/world.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/render/null_render_backend.hpp"
-#include "game/powers/names.hpp"
+#include "game/core/tags.hpp"
 #include "game/core/object_pooler.hpp"
 
 #include <benchmark/benchmark.h>
@@ -30,9 +30,9 @@ struct ShotPool {
     bool everyChild;
 };
 constexpr ShotPool kShotPools[] = {{"FireBallBook", 16, false}, {"IceLanceBook", 8, true}, {"ElectricBallBook", 16, false}};
-const std::string_view kPowerPools[] = {game::power_names::kCarrotMissleTag, game::power_names::kRadishMissleTag,
-                                        game::power_names::kKickReflectTag,
-                                        game::power_names::kCollisionParticlesTag};
+const std::string_view kPowerPools[] = {game::tags::kCarrotMissle, game::tags::kRadishMissle,
+                                        game::tags::kKickReflect,
+                                        game::tags::kCollisionParticles};
 
 class BusyLibraryStage {
 public:
@@ -89,9 +89,9 @@ private:
 };
 
 void report(benchmark::State& state, const BusyLibraryStage& stage) {
-    state.counters["player_shots"] = static_cast<double>(stage.activeWithTag(game::power_names::kCharacterProyectileTag));
+    state.counters["player_shots"] = static_cast<double>(stage.activeWithTag(game::tags::kCharacterProyectile));
     state.counters["enemy_shots"] = static_cast<double>(stage.activeWithTag("Enemy proyectile"));
-    state.counters["enemies"] = static_cast<double>(stage.activeWithTag(game::power_names::kEnemyTag));
+    state.counters["enemies"] = static_cast<double>(stage.activeWithTag(game::tags::kEnemy));
 }
 
 void BM_BusyLibraryFrameNullBackend(benchmark::State& state) {

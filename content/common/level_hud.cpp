@@ -11,6 +11,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "game/core/tags.hpp"
 #include "game/player/hold_button.hpp"
 
 #include <string>
@@ -134,7 +135,7 @@ LevelHud buildLevelHud(eng::World& world) {
     // The two mana bars: light above, dark below, each with its drop.
     eng::RectTransform& mana = ui::makeGroup(*h.hud, "ManaBar");
     h.manaBar = &mana.gameObject();
-    h.manaBar->tag = "ManaBar";
+    h.manaBar->tag = std::string(game::tags::kManaBar);
     h.lightMana = &manaBar(*h.manaBar, "Light Mana", "sprites/hud/bar_fill_light.svg", {300, -125});
     h.darkMana = &manaBar(*h.manaBar, "Dark Mana", "sprites/hud/bar_fill_dark.svg", {300, -185});
     h.lightDrop = &ui::makeImage(*h.manaBar, "Mana Light Drop", "sprites/hud/mana_light.svg",

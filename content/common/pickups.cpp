@@ -3,7 +3,7 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "game/player/names.hpp"
+#include "game/core/tags.hpp"
 #include "game/spawning/coin.hpp"
 #include "game/spawning/coin_group.hpp"
 #include "game/spawning/coin_token.hpp"
@@ -50,7 +50,7 @@ void token(Object& root, std::string_view tag, const Look& look, int id, bool ma
     auto& t = root.add<game::Token>();
     t.ID = id;
     t.magnetic = magnetic;
-    if (tag == game::names::kCoinTag) root.add<game::CoinToken>();
+    if (tag == game::tags::kCoin) root.add<game::CoinToken>();
 }
 
 // --- coin-group layouts, in units from the group's root ---
@@ -103,15 +103,15 @@ void createdGroup(Object& root, const std::vector<Piece>& pieces) {
         o.setLocalPosition(p.offset);
         switch (p.kind) {
             case Piece::CoinPiece:
-                pickupBody(o, game::names::kCoinTag, kCoinLook);
+                pickupBody(o, game::tags::kCoin, kCoinLook);
                 o.add<game::Coin>();  // count 0: the next group may follow
                 break;
             case Piece::CrystalPiece:
-                pickupBody(o, game::names::kCrystalTag, kCrystalLook);
+                pickupBody(o, game::tags::kCrystal, kCrystalLook);
                 o.add<game::Crystal>();
                 break;
             case Piece::HeartPiece:
-                pickupBody(o, game::names::kHeartTag, kHeartLook);
+                pickupBody(o, game::tags::kHeart, kHeartLook);
                 o.add<game::HealthHeal>();
                 break;
         }
@@ -137,10 +137,10 @@ const std::vector<CreatedGroup>& createdGroups() {
 }  // namespace
 
 void registerLibraryPickupTemplates(eng::Templates& templates) {
-    templates.add("Prefabs/Coin", {"Coin", [](Object& r) { token(r, game::names::kCoinTag, kCoinLook, 0, true); }});
+    templates.add("Prefabs/Coin", {"Coin", [](Object& r) { token(r, game::tags::kCoin, kCoinLook, 0, true); }});
     templates.add("Prefabs/Crystal",
-                  {"Crystal", [](Object& r) { token(r, game::names::kCrystalTag, kCrystalLook, 1, true); }});
-    templates.add("Prefabs/Heal", {"Heal", [](Object& r) { token(r, game::names::kHeartTag, kHeartLook, 2, true); }});
+                  {"Crystal", [](Object& r) { token(r, game::tags::kCrystal, kCrystalLook, 1, true); }});
+    templates.add("Prefabs/Heal", {"Heal", [](Object& r) { token(r, game::tags::kHeart, kHeartLook, 2, true); }});
     templates.add("Prefabs/coinGroupTag", {"CoinGroup", coinGroup});
     for (const CreatedGroup& g : createdGroups())
         templates.add(std::string("Prefabs/") + g.name,

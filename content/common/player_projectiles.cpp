@@ -7,10 +7,12 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "game/core/layers.hpp"
+#include "game/core/power_ids.hpp"
+#include "game/core/tags.hpp"
 #include "game/powers/carrot_missile.hpp"
 #include "game/powers/collision_particles.hpp"
 #include "game/powers/kick.hpp"
-#include "game/powers/names.hpp"
 #include "game/powers/radish_missile.hpp"
 
 #include <string>
@@ -20,7 +22,6 @@ namespace content {
 namespace {
 
 using eng::Object;
-namespace pn = game::power_names;
 
 constexpr int kProjectileOrder = 15;  // above the enemies, below the HUD
 
@@ -35,8 +36,8 @@ void sprite(Object& root, const char* file, eng::Vec2 size, eng::Vec2 pivot) {
 }
 
 void projectile(Object& root) {
-    root.tag = std::string(pn::kCharacterProyectileTag);
-    root.layer = pn::kCharacterProyectileLayer;
+    root.tag = std::string(game::tags::kCharacterProyectile);
+    root.layer = game::layers::kCharacterProyectile;
 }
 
 const eng::Template kCarrot{"CarrotMissle", [](Object& root) {
@@ -63,8 +64,8 @@ const eng::Template kRadish{"RadishMissle", [](Object& root) {
                             }};
 
 const eng::Template kKick{"KickReflect", [](Object& root) {
-                              root.tag = std::string(pn::kKickName);
-                              root.layer = pn::kCharacterProyectileLayer;
+                              root.tag = std::string(game::tags::kKickName);
+                              root.layer = game::layers::kCharacterProyectile;
                               // Unseen: the burst on the character (its kick visual) shows the kick.
                               auto& circle = root.add<eng::CircleCollider2D>();
                               circle.radius = 0.7f;
@@ -89,6 +90,16 @@ const eng::Template kSparks{"CollisionParticles", [](Object& root) {
                                 root.add<game::CollisionParticles>();
                             }};
 
+namespace ids = game::power_ids;
+
+// Every tier of the given families: the casts that need the pool.
+std::vector<int> idsOf(std::initializer_list<ids::Family> families) {
+    std::vector<int> out;
+    for (const ids::Family& f : families)
+        for (int id = f.first; id <= f.last; ++id) out.push_back(id);
+    return out;
+}
+
 struct PowerPool {
     const eng::Template* prefab;
     std::string_view tag;
@@ -99,10 +110,10 @@ struct PowerPool {
 // Sizes: a pool hands out its oldest copy again once all are out, so each holds what one player can
 // have on screen at once (ten taps a bar; three radishes a cast; sparks for every hit in flight).
 const PowerPool kPools[] = {
-    {&kCarrot, pn::kCarrotMissleTag, 10, {1, 2, 3, 4}},
-    {&kRadish, pn::kRadishMissleTag, 12, {21, 22, 23, 24}},
-    {&kKick, pn::kKickReflectTag, 3, {31, 32, 33, 34}},
-    {&kSparks, pn::kCollisionParticlesTag, 12, {1, 2, 3, 4, 21, 22, 23, 24}},
+    {&kCarrot, game::tags::kCarrotMissle, 10, idsOf({ids::kCarrot})},
+    {&kRadish, game::tags::kRadishMissle, 12, idsOf({ids::kRadish})},
+    {&kKick, game::tags::kKickReflect, 3, idsOf({ids::kKick})},
+    {&kSparks, game::tags::kCollisionParticles, 12, idsOf({ids::kCarrot, ids::kRadish})},
 };
 
 }  // namespace
@@ -112,7 +123,7 @@ void registerPlayerProjectiles(eng::Templates& templates) {
 }
 
 std::vector<game::ObjectPooler::pool> powerPools(eng::Templates& templates) {
-    if (!templates.contains(prefab(pn::kCarrotMissleTag))) registerPlayerProjectiles(templates);
+    if (!templates.contains(prefab(game::tags::kCarrotMissle))) registerPlayerProjectiles(templates);
     std::vector<game::ObjectPooler::pool> pools;
     for (const PowerPool& p : kPools) {
         game::ObjectPooler::pool entry;

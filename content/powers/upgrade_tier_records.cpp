@@ -1,19 +1,22 @@
 #include "content/powers/upgrade_tier_records.hpp"
 
 #include "content/powers/power_catalogue.hpp"
+#include "game/core/power_ids.hpp"
 
 namespace content {
 
 namespace {
 
-game::PowerTiers family(int firstId) {
-    return {findPower(firstId), findPower(firstId + 1), findPower(firstId + 2), findPower(firstId + 3)};
+game::PowerTiers family(game::power_ids::Family f) {
+    return {findPower(f.idOfTier(1)), findPower(f.idOfTier(2)), findPower(f.idOfTier(3)), findPower(f.idOfTier(4))};
 }
 
 }  // namespace
 
 const game::UpgradeTiers& upgradeTierRecords() {
-    static const game::UpgradeTiers tiers{family(1), family(11), family(21), family(31), family(51)};
+    namespace ids = game::power_ids;
+    static const game::UpgradeTiers tiers{family(ids::kCarrot), family(ids::kEarShield), family(ids::kRadish),
+                                          family(ids::kKick), family(ids::kLaser)};
     return tiers;
 }
 

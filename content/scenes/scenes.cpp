@@ -13,14 +13,14 @@ void buildStandInLevel(eng::World& world) { buildLibraryLevel(world); }
 void registerAll(eng::World& world, Services& services) {
     eng::Storage& storage = services.storage;
     auto& scenes = world.scenes();
-    scenes.add(kIntroIndex, kIntro, [&storage](eng::World& w) { buildIntro(w, storage); });
-    scenes.add(kMainMenuIndex, kMainMenu, buildMainMenu);
+    scenes.add(kIntroIndex, std::string(kIntro), [&storage](eng::World& w) { buildIntro(w, storage); });
+    scenes.add(kMainMenuIndex, std::string(kMainMenu), buildMainMenu);
     scenes.add(kLibraryBuildIndex, std::string(kLibrarySceneName), buildLibraryLevel);
     for (int level = 2; level <= 6; ++level)
-        scenes.add(kFirstLevelIndex + level - 1, kLevelScenes[level - 1], buildStandInLevel);
-    scenes.add(kStoreIndex, kStore, buildStore);
-    scenes.add(kCreditsIndex, kCredits, buildCredits);
-    scenes.add(kEngineDemoIndex, kEngineDemo, buildEngineDemo);
+        scenes.add(kFirstLevelIndex + level - 1, std::string(kLevelScenes[level - 1]), buildStandInLevel);
+    scenes.add(kStoreIndex, std::string(kStore), buildStore);
+    scenes.add(kCreditsIndex, std::string(kCredits), buildCredits);
+    scenes.add(kEngineDemoIndex, std::string(kEngineDemo), buildEngineDemo);
 }
 
 }  // namespace content::scenes

@@ -5,6 +5,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
+#include "game/core/stages.hpp"
 #include "game/flow/volume_settings.hpp"
 #include "game/player/character.hpp"
 #include "game/core/object_pooler.hpp"
@@ -70,7 +71,7 @@ void GameManager::layOutStage(int levelCount) {
         setActive(spawnerDownTwo, true);
         setActive(SpawnerMiddle, true);
         setActive(BossContainer, false);
-    } else if (levelCount == 3) {
+    } else if (stages::isBossStage(levelCount)) {
         for (auto* s : {&spawnerUp, &SpawnerDown, &spawnerUpTwo, &spawnerDownTwo, &SpawnerMiddle}) setActive(*s, false);
         setActive(ProgressBar, false);
         setActive(BossContainer, true);

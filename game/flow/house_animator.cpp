@@ -3,7 +3,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/core/object.hpp"
 #include "engine/physics/collider.hpp"
-#include "game/player/names.hpp"
+#include "game/core/tags.hpp"
 
 namespace game {
 
@@ -12,7 +12,7 @@ void HouseAnimator::onCreate() {
 }
 
 void HouseAnimator::onTriggerEnter(eng::Collider& other) {
-    if (other.gameObject().tag == names::kPlayerTag && animator) animator->setTrigger("Explode");
+    if (other.gameObject().tag == tags::kPlayer && animator) animator->setTrigger("Explode");
 }
 
 }  // namespace game

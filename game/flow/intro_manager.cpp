@@ -3,13 +3,14 @@
 #include "engine/core/log.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/video/video_player.hpp"
+#include "game/core/scenes.hpp"
 #include "game/flow/scene_loading.hpp"
 #include "game/state/game_stats.hpp"
 
 namespace game {
 
 void IntroManager::onStart() {
-    MainMenuName = "Main Menu";
+    MainMenuName = std::string(scenes::kMainMenu);
     const int language = GameStats::stats ? GameStats::stats->LanguageSelect : 0;
     if (SkipText) {
         if (language == 0) SkipText->text = English_Skip;

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
+#include "game/core/scenes.hpp"
 
 #include <string>
 
@@ -22,7 +23,7 @@ public:
     eng::Ref<eng::Object> loadingScreen;
     eng::Ref<eng::Slider> loadSlider;
     eng::Ref<eng::Text> SkipText;
-    std::string MainMenuName = "Main Menu";
+    std::string MainMenuName{scenes::kMainMenu};
     std::string English_Skip = "Skip";
     std::string Español_Skip = "Saltar";
     std::string Frances_Skip = "Sauter";

@@ -5,19 +5,14 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/slider.hpp"
 #include "game/core/audio_manager.hpp"
+#include "game/core/scenes.hpp"
+#include "game/core/stages.hpp"
 #include "game/flow/house_spawner.hpp"
 #include "game/flow/scene_loading.hpp"
 #include "game/player/character.hpp"
 #include "game/state/game_stats.hpp"
 
 namespace game {
-
-namespace {
-
-constexpr int kIntroSceneIndex = 0;
-constexpr int kMainMenuSceneIndex = 1;
-
-}  // namespace
 
 void LevelLoader::onStart() {
     if (!cha) cha = world().findComponent<character>();
@@ -43,7 +38,7 @@ bool LevelLoader::timerFull() const {
 
 eng::Sequence LevelLoader::watchForEnd() {
     const GameStats* stats = GameStats::stats.get();
-    if (stats && stats->LevelCount == 3) {
+    if (stats && stages::isBossStage(stats->LevelCount)) {
         co_await eng::WaitUntil{[] { return GameStats::stats && GameStats::stats->bossDead; }};
         co_await eng::WaitRealSeconds{kHouseAfterBossDeathRealSeconds};
     } else {
@@ -65,7 +60,7 @@ eng::Sequence LevelLoader::loadAfterTransition(int SceneIndex) {
     startSequence(loadScene(world(), SceneIndex, loadingScreen, slider, true));
 }
 
-void LevelLoader::changelevel() { startSequence(changeLevelAfterTransition(kMainMenuSceneIndex)); }
+void LevelLoader::changelevel() { startSequence(changeLevelAfterTransition(scenes::kMainMenuIndex)); }
 
 eng::Sequence LevelLoader::changeLevelAfterTransition(int SceneIndex) {
     eng::log::info("gameChangeInitiated");
@@ -74,12 +69,12 @@ eng::Sequence LevelLoader::changeLevelAfterTransition(int SceneIndex) {
     co_await eng::WaitRealSeconds{transitiontime};
     startSequence(loadScene(world(), SceneIndex, loadingScreen, slider, true));
     // Only the way back to the intro sets the time scale again; the scene change itself keeps it.
-    if (SceneIndex == kIntroSceneIndex) world().clock().timeScale = 1;
+    if (SceneIndex == scenes::kIntroIndex) world().clock().timeScale = 1;
 }
 
 void LevelLoader::backToMainMenu() {
     if (loadingScreen) loadingScreen->setActive(true);
-    startSequence(changeLevelAfterTransition(kIntroSceneIndex));
+    startSequence(changeLevelAfterTransition(scenes::kIntroIndex));
     world().clock().timeScale = 1;
 }
 

@@ -2,14 +2,14 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "game/core/tags.hpp"
 #include "game/flow/scene_loading.hpp"
 #include "game/player/character.hpp"
-#include "game/player/names.hpp"
 
 namespace game {
 
 void LevelLoaderFinalBattle::onStart() {
-    if (eng::Object* player = world().findWithTag(names::kPlayerTag)) cha = player->get<character>();
+    if (eng::Object* player = world().findWithTag(tags::kPlayer)) cha = player->get<character>();
     if (!cha) eng::log::warn("LevelLoaderFinalBattle: no character tagged Player");
 }
 

@@ -4,7 +4,10 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/slider.hpp"
+#include "game/core/achievements.hpp"
 #include "game/core/audio_manager.hpp"
+#include "game/core/scenes.hpp"
+#include "game/core/stages.hpp"
 #include "game/flow/background_loop.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/flow/house_spawner.hpp"
@@ -17,9 +20,6 @@
 namespace game {
 
 namespace {
-
-constexpr std::string_view kStoreScene = "Store";
-constexpr std::string_view kMainMenuScene = "Main Menu";
 
 void deactivate(const eng::Ref<eng::Object>& o) {
     if (o) o->setActive(false);
@@ -45,7 +45,7 @@ void LevelLoaderGame::onStart() {
     if (!cha) eng::log::warn("LevelLoaderGame: no character in the scene");
 
     if (stats) levelTime = stageTime(stats->LevelCount, stats->LevelIndicator, levelTime);
-    if (stats && stats->LevelCount == 3 && TimerSlider) TimerSlider->gameObject().setActive(false);
+    if (stats && stages::isBossStage(stats->LevelCount) && TimerSlider) TimerSlider->gameObject().setActive(false);
     startSequence(loadloader());
 
     if (stats) {
@@ -113,7 +113,7 @@ bool LevelLoaderGame::timerFull() const {
 eng::Sequence LevelLoaderGame::loadloader() {
     GameStats* stats = GameStats::stats.get();
     if (!stats) co_return;
-    if (stats->LevelCount != 3) {
+    if (!stages::isBossStage(stats->LevelCount)) {
         co_await eng::WaitUntil{[this] { return !timeOver && timerFull(); }};
         timeOver = true;
         co_await eng::WaitRealSeconds{kHouseAfterTimeUpRealSeconds};
@@ -126,12 +126,12 @@ eng::Sequence LevelLoaderGame::loadloader() {
         if (EndlessHosue) EndlessHosue->spawnhouse();
         if (GameStats* s = GameStats::stats.get()) {
             s->PortalBoost = false;
-            if (cha && cha->Health == cha->NumOfHearts) s->AchivementConditions[kFlawlessBossAchievement] = true;
+            if (cha && cha->Health == cha->NumOfHearts) s->AchivementConditions[achievements::kFlawlessBoss] = true;
             s->BossRewardCollected = false;
         }
     }
     eng::log::info("loading Store");
-    startSequence(loadAsyncGame(kStoreScene));
+    startSequence(loadAsyncGame(scenes::kStore));
 }
 
 eng::Sequence LevelLoaderGame::loadAsyncGame(std::string_view scene) {
@@ -183,7 +183,7 @@ eng::Sequence LevelLoaderGame::loadAsyncMainMenu() {
     if (transition) transition->setTrigger("Start");
     co_await eng::WaitRealSeconds{transitiontime};
     leaveScenery(true);
-    startSequence(loadScene(world(), kMainMenuScene, loadingScreen, LoadingSlider));
+    startSequence(loadScene(world(), scenes::kMainMenu, loadingScreen, LoadingSlider));
     world().clock().timeScale = 1;
 }
 

@@ -46,7 +46,6 @@ public:
     static constexpr float kSpawnersOffBeforeEnd = 7.0f;
     static constexpr float kHouseAfterTimeUpRealSeconds = 1.0f;
     static constexpr float kHouseAfterBossDeathRealSeconds = 5.0f;
-    static constexpr int kFlawlessBossAchievement = 14;
 
     void backToMainMenu();
     void backtoMainMenuPauseButton();

@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "game/core/audio_manager.hpp"
+#include "game/core/scenes.hpp"
 #include "game/flow/scene_loading.hpp"
 #include "game/state/game_stats.hpp"
 
@@ -10,10 +11,8 @@ namespace game {
 
 namespace {
 
-constexpr const char* kFirstLevelScene = "Level 1 (Library)";
 // A run that begins on a bought level waits in its first store.
 constexpr const char* kStartStoreScene = "store";
-constexpr const char* kStoreScene = "Store";
 
 void show(const eng::Ref<eng::Object>& o, bool on) {
     if (o) o->setActive(on);
@@ -50,7 +49,7 @@ void LevelLoaderMainMenu::LoadLevel() {
         stats->SavedLevelPercentage = 0;
         stats->RunInProgress = false;
         applyRunItems();
-        leaveFor(kFirstLevelScene);
+        leaveFor(std::string(scenes::levelScene(1)));
         return;
     }
     const int level = stats->leveBoughtID;
@@ -98,7 +97,7 @@ void LevelLoaderMainMenu::LoadSavedLevel() {
     stats->RunInProgressPortalBoost = true;
     stats->LoadingSavedLevel = true;
     // Nothing is saved: the file already holds the run as it was left.
-    leaveFor(inStore ? std::string(kStoreScene) : stats->CheckLevel());
+    leaveFor(inStore ? std::string(scenes::kStore) : stats->CheckLevel());
 }
 
 void LevelLoaderMainMenu::leaveFor(std::string scene) {

@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/scenes.hpp"
 #include "game/flow/scene_loading.hpp"
 #include "game/localisation/language_manager_store.hpp"
 #include "game/state/game_stats.hpp"
@@ -12,8 +13,6 @@
 namespace game {
 
 namespace {
-
-constexpr const char* kMainMenuScene = "Main Menu";
 
 void show(const eng::Ref<eng::Object>& o, bool on) {
     if (o) o->setActive(on);
@@ -105,7 +104,7 @@ void LevelLoaderStore::ContinueButton() {
 void LevelLoaderStore::GoToMainMenu() {
     if (leaving_) return;
     if (GameStats* stats = GameStats::stats.get()) stats->SaveStats();
-    leaveFor(kMainMenuScene);
+    leaveFor(std::string(scenes::kMainMenu));
 }
 
 void LevelLoaderStore::leaveFor(std::string scene) {

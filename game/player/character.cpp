@@ -12,6 +12,7 @@
 #include "engine/ui/text.hpp"
 #include "game/core/audio_manager.hpp"
 #include "game/core/number_text.hpp"
+#include "game/core/tags.hpp"
 #include "game/player/damage_time.hpp"
 #include "game/player/names.hpp"
 #include "game/player/ripple_post_processor.hpp"
@@ -228,28 +229,28 @@ void character::exitRift() {
 
 void character::onTriggerEnter(eng::Collider& collider) {
     eng::Object& other = collider.gameObject();
-    if (other.tag == names::kRiftTag) enterRift();
-    if (other.tag == names::kCoinTag) {
+    if (other.tag == tags::kRift) enterRift();
+    if (other.tag == tags::kCoin) {
         const GameStats* stats = GameStats::stats.get();
         coins += stats && stats->CoinTicket ? 2 : 1;
         showCounters();
     }
-    if (other.tag == names::kCrystalTag) {
+    if (other.tag == tags::kCrystal) {
         crystal += 1;
         showCounters();
     }
-    if (other.tag == names::kHeartTag) {
+    if (other.tag == tags::kHeart) {
         spawnHealEffect();
         Health += 1;  // above capacity until the next frame step clamps it
     }
-    if (other.tag == names::kEnemyProyectileTag || other.tag == names::kEnemyTag) hitByEnemy(other);
+    if (other.tag == tags::kEnemyProyectile || other.tag == tags::kEnemy) hitByEnemy(other);
     if (other.name == names::kJumpHeightName) hasPassedThroughRift = false;
     if (other.name == names::kSilenceName) silenced = true;
 }
 
 void character::onTriggerExit(eng::Collider& collider) {
     eng::Object& other = collider.gameObject();
-    if (other.tag == names::kRiftTag) exitRift();
+    if (other.tag == tags::kRift) exitRift();
     if (other.name == names::kSilenceName) silenced = false;
 }
 

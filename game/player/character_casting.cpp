@@ -9,13 +9,13 @@
 #include "engine/core/world.hpp"
 #include "engine/effects/line_renderer.hpp"
 #include "engine/effects/particle_system.hpp"
+#include "game/core/tags.hpp"
 #include "game/player/ui_manager.hpp"
 #include "game/player/darkpower.hpp"
 #include "game/player/hold_button.hpp"
 #include "game/player/lightpower.hpp"
 #include "game/player/mana_handle.hpp"
 #include "game/player/names.hpp"
-#include "game/powers/names.hpp"
 #include "game/state/game_stats.hpp"
 
 namespace game {
@@ -37,7 +37,7 @@ void character::linkCastingHud() {
     if (auto* dark = world().findComponent<Darkpower>(true)) dark->gameObject().setActive(true);
     if (auto* light = world().findComponent<Lightpower>(true)) light->gameObject().setActive(true);
     if (auto* ui = world().findComponent<UIManager>()) MyUIManager = ui;
-    if (eng::Object* bar = world().findWithTag(names::kManaBarTag)) mana = bar->get<ManaHandle>();
+    if (eng::Object* bar = world().findWithTag(tags::kManaBar)) mana = bar->get<ManaHandle>();
     if (!mana) eng::log::warn("character: no ManaHandle on an object tagged \"ManaBar\", casts are refused");
 }
 
@@ -119,11 +119,11 @@ void character::showBeam(const eng::Ref<eng::LineRenderer>& beam, const eng::Ref
 }
 
 void character::LightPowerHoldStop() {
-    endHold(LaserLight, StartVFXLight, EndVFXLight, lightHold_, power_names::kLightHoldPath);
+    endHold(LaserLight, StartVFXLight, EndVFXLight, lightHold_, names::kLightHoldPath);
 }
 
 void character::DarkPowerHoldStop() {
-    endHold(LaserDark, StartVFXDark, EndVFXDark, darkHold_, power_names::kDarkHoldPath);
+    endHold(LaserDark, StartVFXDark, EndVFXDark, darkHold_, names::kDarkHoldPath);
 }
 
 void character::endHold(const eng::Ref<eng::LineRenderer>& beam, const eng::Ref<eng::Object>& startEffect,

@@ -7,6 +7,7 @@
 #include "engine/effects/particle_system.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "game/core/layers.hpp"
 #include "game/enemies/common/proyectile.hpp"
 #include "game/core/audio_manager.hpp"
 #include "game/player/damage_time.hpp"
@@ -103,8 +104,8 @@ void character::LoseHealth(int damage, float colorR, float colorG, float colorB,
 void character::setEnemyContacts(bool on) {
     auto* physics = world().system<eng::PhysicsSystem>();
     if (!physics) return;
-    physics->setLayerCollision(names::kCharacterLayer, names::kEnemyLayer, on);
-    physics->setLayerCollision(names::kCharacterLayer, names::kEnemyShotLayer, on);
+    physics->setLayerCollision(layers::kCharacter, layers::kEnemy, on);
+    physics->setLayerCollision(layers::kCharacter, layers::kEnemyShot, on);
 }
 
 eng::Sequence character::GetInvulnerable() {

@@ -6,8 +6,8 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/number_text.hpp"
+#include "game/core/tags.hpp"
 #include "game/player/character.hpp"
-#include "game/player/names.hpp"
 #include "game/state/game_stats.hpp"
 
 #include <algorithm>
@@ -31,7 +31,7 @@ void showOn(eng::Slider* bar, float capacity, float current) {
 }  // namespace
 
 void ManaHandle::onStart() {
-    if (eng::Object* player = world().findWithTag(names::kPlayerTag)) Cha = player->get<character>();
+    if (eng::Object* player = world().findWithTag(tags::kPlayer)) Cha = player->get<character>();
     if (!Cha) eng::log::warn("ManaHandle: no character tagged \"Player\", the bars never refill");
     if (const GameStats* stats = GameStats::stats.get()) {
         DarkMana = float(stats->totalDarkMana);

@@ -3,8 +3,8 @@
 #include "engine/animation/animator.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "game/core/tags.hpp"
 #include "game/player/character.hpp"
-#include "game/player/names.hpp"
 
 #include <string>
 
@@ -12,7 +12,7 @@ namespace game {
 
 eng::Ref<character> findPlayerCharacter(const eng::Component& self, const char* who) {
     eng::Ref<character> found;
-    if (eng::Object* player = self.world().findWithTag(names::kPlayerTag)) found = player->get<character>();
+    if (eng::Object* player = self.world().findWithTag(tags::kPlayer)) found = player->get<character>();
     if (!found) eng::log::warn(std::string(who) + ": no character tagged \"Player\"");
     return found;
 }

@@ -5,16 +5,13 @@
 #include "engine/ui/image.hpp"
 #include "game/player/hold_button.hpp"
 #include "game/core/power.hpp"
+#include "game/core/power_ids.hpp"
 
 #include <string>
 
 namespace game {
 
 namespace {
-
-constexpr int kLastTapId = 50;
-constexpr int kFirstHoldId = 51;
-constexpr int kLastHoldId = 54;
 
 eng::Image* iconImage(eng::Object& self, eng::Button* button) {
     eng::Object& holder = button ? button->gameObject() : self;
@@ -29,8 +26,8 @@ void setUpPowerButton(eng::Object& self, eng::Button* button, HoldButton* hold, 
     const std::string& icon = light ? power.iconLight : power.iconDark;
     if (eng::Image* image = iconImage(self, button); image && !icon.empty())
         image->sprite = "sprites/" + icon + ".svg";
-    const bool tap = power.id >= 1 && power.id <= kLastTapId;
-    const bool held = power.id >= kFirstHoldId && power.id <= kLastHoldId;
+    const bool tap = power_ids::isTap(power.id);
+    const bool held = power_ids::isHold(power.id);
     if (!tap && !held) return;
     if (button) button->setEnabled(tap);
     if (hold) hold->setEnabled(held);

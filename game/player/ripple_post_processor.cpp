@@ -4,7 +4,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/effects/ripple_effect.hpp"
-#include "game/player/names.hpp"
+#include "game/core/tags.hpp"
 
 namespace game {
 
@@ -15,7 +15,7 @@ void RipplePostProcessor::onCreate() {
 void RipplePostProcessor::RippleEffect() {
     Amount = MaxAmount;
     if (!RippleMaterial) return;
-    if (eng::Object* player = world().findWithTag(names::kPlayerTag)) {
+    if (eng::Object* player = world().findWithTag(tags::kPlayer)) {
         const eng::Vec3 at = player->position();
         RippleMaterial->setFloat(eng::ripple_params::kCenterX, at.x);
         RippleMaterial->setFloat(eng::ripple_params::kCenterY, at.y);

@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
+#include "game/core/tags.hpp"
 #include "game/player/character.hpp"
 #include "game/player/names.hpp"
 
@@ -20,7 +21,7 @@ void Shield::update() {
 }
 
 void Shield::onTriggerEnter(eng::Collider& other) {
-    if (HealthAbsorb && thecharacter && other.gameObject().tag == names::kEnemyProyectileTag)
+    if (HealthAbsorb && thecharacter && other.gameObject().tag == tags::kEnemyProyectile)
         thecharacter->Health += 1;
 }
 

@@ -4,6 +4,8 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collision.hpp"
+#include "game/core/tags.hpp"
+#include "game/powers/names.hpp"
 #include "game/enemies/common/enemy_health.hpp"
 #include "game/powers/hit_sparks.hpp"
 #include "game/core/object_pooler.hpp"
@@ -12,7 +14,7 @@ namespace game {
 
 void CarrotMissile::link() {
     myObjectPooler = ObjectPooler::Instance;
-    ColParticlesTag = power_names::kCollisionParticlesTag;
+    ColParticlesTag = tags::kCollisionParticles;
 }
 
 void CarrotMissile::onCreate() { link(); }
@@ -27,7 +29,7 @@ void CarrotMissile::onCollisionEnter(const eng::Collision& collision) {
 }
 
 void CarrotMissile::hit(eng::Object& other) {
-    if (other.tag != power_names::kEnemyTag) return;
+    if (other.tag != tags::kEnemy) return;
     if (auto* enemy = other.get<EnemyHealth>()) {
         enemy->health -= damage;
         enemy->Hit = true;

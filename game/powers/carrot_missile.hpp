@@ -3,7 +3,7 @@
 // one flies on. It has no lifetime of its own: the pool takes it over when its turn comes again.
 
 #include "engine/core/component.hpp"
-#include "game/powers/names.hpp"
+#include "game/core/tags.hpp"
 #include "game/core/pooled_object.hpp"
 
 #include <string>
@@ -22,7 +22,7 @@ public:
     bool Piercing = false;  // set by each cast
     float damage = 0;       // set by each cast
     eng::Ref<ObjectPooler> myObjectPooler;
-    std::string ColParticlesTag{power_names::kCollisionParticlesTag};
+    std::string ColParticlesTag{tags::kCollisionParticles};
 
     void OnObjectSpawn() override {}
     void onCreate() override;

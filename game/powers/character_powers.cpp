@@ -10,6 +10,9 @@
 #include "engine/effects/line_renderer.hpp"
 #include "engine/effects/particle_system.hpp"
 #include "engine/physics/physics_system.hpp"
+#include "game/core/layers.hpp"
+#include "game/core/power_ids.hpp"
+#include "game/core/tags.hpp"
 #include "game/enemies/common/enemy_health.hpp"
 #include "game/core/audio_manager.hpp"
 #include "game/powers/carrot_missile.hpp"
@@ -33,16 +36,20 @@ constexpr std::array<eng::Vec2, 3> kRadishTrio{{{1, 0.3f}, {1, -0.3f}, {2, 0}}};
 constexpr float kBeamLength = 15;
 constexpr float kBeamTick = 0.1f;  // seconds between damage ticks of the tier-3 light beam
 
-bool inFamily(int id, int first, int last) { return id >= first && id <= last; }
+using power_ids::kCarrot;
+using power_ids::kEarShield;
+using power_ids::kKick;
+using power_ids::kLaser;
+using power_ids::kRadish;
 
 std::span<const eng::Vec2> carrotOffsets(int id) {
-    if (id == 4) return kCarrotPair;
+    if (kCarrot.tier(id) == 4) return kCarrotPair;
     return kOneAhead;
 }
 
 std::span<const eng::Vec2> radishOffsets(int id) {
-    if (id == 22) return kRadishPair;
-    if (id >= 23) return kRadishTrio;
+    if (kRadish.tier(id) == 2) return kRadishPair;
+    if (kRadish.tier(id) >= 3) return kRadishTrio;
     return kOneAhead;
 }
 
@@ -65,15 +72,15 @@ void placeBeam(eng::LineRenderer* line, const eng::Ref<eng::Object>& endEffect, 
 void character::UsedPower(int id, float damage) { firePower(id, damage); }
 
 bool character::firePower(int id, float damage) {
-    if (inFamily(id, 1, 4)) return fireVolley(carrotMissleTag, carrotOffsets(id), id, damage);
-    if (inFamily(id, 11, 14)) {
+    if (kCarrot.holds(id)) return fireVolley(carrotMissleTag, carrotOffsets(id), id, damage);
+    if (kEarShield.holds(id)) {
         raiseDefence(id);
         return true;
     }
-    if (inFamily(id, 21, 24)) return fireVolley(radishMissleTag, radishOffsets(id), id, damage);
-    if (inFamily(id, 31, 34)) return fireKick(id);
-    if (id == 41) return true;
-    if (inFamily(id, 51, 54)) {
+    if (kRadish.holds(id)) return fireVolley(radishMissleTag, radishOffsets(id), id, damage);
+    if (kKick.holds(id)) return fireKick(id);
+    if (id == power_ids::kEmptySpell) return true;
+    if (kLaser.holds(id)) {
         // A laser only fires as a hold; tapped, it does nothing.
         if (HoldPower) beamStep(id, damage);
         return true;
@@ -97,13 +104,13 @@ eng::Object* character::spawnProjectile(std::string_view tag, eng::Vec2 offset) 
 // Carrot and radish missiles. A missing pool hands out nothing from the first spawn on, so the cast
 // stops before it plays anything.
 bool character::fireVolley(std::string_view tag, std::span<const eng::Vec2> offsets, int id, float damage) {
-    const bool carrot = inFamily(id, 1, 4);
+    const bool carrot = kCarrot.holds(id);
     for (eng::Vec2 offset : offsets) {
         eng::Object* shot = spawnProjectile(tag, offset);
         if (!shot) return false;
         if (carrot) {
             if (auto* missile = shot->get<CarrotMissile>()) {
-                missile->Piercing = id >= 3;
+                missile->Piercing = kCarrot.tier(id) >= 3;
                 missile->damage = damage;
             }
         } else if (auto* missile = shot->get<RadishMissile>()) {
@@ -117,7 +124,7 @@ bool character::fireVolley(std::string_view tag, std::span<const eng::Vec2> offs
 
 void character::raiseDefence(int id) {
     if (animator) animator->setTrigger("Defence");
-    if (id >= 13) ShieldHealthAbsorb = true;
+    if (kEarShield.tier(id) >= 3) ShieldHealthAbsorb = true;
     StartInvulnerablePower();
     AudioManager::PlayIn(world(), power_names::kDefenceSound);
 }
@@ -130,7 +137,7 @@ bool character::fireKick(int id) {
     if (kickObject) kickObject->setActive(true);
     if (animator) animator->setTrigger("Kick");
     if (auto* kick = shot->get<Kick>()) {
-        kick->reflect = id >= 33;
+        kick->reflect = kKick.tier(id) >= 3;
         kick->deactivateTime = kick->deactivateMaxTime;
     }
     return true;
@@ -142,18 +149,18 @@ void character::beamStep(int id, float damage) {
     eng::LineRenderer* line = light ? LaserLight.get() : LaserDark.get();
     const eng::Ref<eng::Object>& startEffect = light ? StartVFXLight : StartVFXDark;
     const eng::Ref<eng::Object>& endEffect = light ? EndVFXLight : EndVFXDark;
-    const bool lightTier3 = light && id == 53;
+    const bool lightTier3 = light && kLaser.tier(id) == 3;
 
     if (!LaserSFXPlaying) {
         if (LaserSFX) LaserSFX->play();
         LaserSFXPlaying = true;
     }
-    LaserlayerMask = power_names::kLaserLayerMask;
-    if (id >= 52 && animator) animator->setBool("Laser", true);
+    LaserlayerMask = layers::kLaserMask;
+    if (kLaser.tier(id) >= 2 && animator) animator->setBool("Laser", true);
 
     const eng::Vec3 from = StartLaserPos ? StartLaserPos->position() : gameObject().position();
     placeBeam(line, endEffect, from, from + eng::Vec3{kBeamLength, 0, 0});
-    if (id >= 53) eng::log::info(light ? power_names::kHoldPowerLight : power_names::kHoldPowerDark);
+    if (kLaser.tier(id) >= 3) eng::log::info(light ? power_names::kHoldPowerLight : power_names::kHoldPowerDark);
 
     eng::RaycastHit hit;
     if (eng::PhysicsSystem* physics = eng::physicsSystemOf(*this))
@@ -163,13 +170,13 @@ void character::beamStep(int id, float damage) {
     if (!hit) return;
 
     eng::Object& struck = *hit.gameObject;
-    if (!(lightTier3 && struck.tag == power_names::kBeamPassesTag))
+    if (!(lightTier3 && struck.tag == tags::kBeamPasses))
         placeBeam(line, endEffect, from, {hit.point.x, hit.point.y, 0});
     const float now = float(time().time());
     if (now - LaserTimeCall < kBeamTick) return;
-    if (struck.tag == power_names::kEnemyTag) {
+    if (struck.tag == tags::kEnemy) {
         // Tier 4 and the dark tier 3 hit by whole points: a beam of 0.5 does nothing to them.
-        const bool whole = id == 54 || (id == 53 && !light);
+        const bool whole = kLaser.tier(id) == 4 || (kLaser.tier(id) == 3 && !light);
         if (auto* enemy = struck.get<EnemyHealth>()) enemy->TakeDamage(whole ? std::floor(damage) : damage);
     }
     if (lightTier3) LaserTimeCall = now;

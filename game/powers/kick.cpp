@@ -1,13 +1,13 @@
 #include "game/powers/kick.hpp"
 
 #include "engine/core/world.hpp"
-#include "game/enemies/common/names.hpp"
+#include "game/core/tags.hpp"
 #include "game/player/character.hpp"
 
 namespace game {
 
 void Kick::link() {
-    gameObject().name = std::string(enemy_names::kKickName);
+    gameObject().name = std::string(tags::kKickName);
     deactivateMaxTime = 0.2f;
     if (character* c = world().findComponent<character>()) cha = &c->gameObject();
 }

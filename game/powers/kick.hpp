@@ -5,13 +5,14 @@
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
+#include "game/core/shot_turner.hpp"
 
 namespace game {
 
-class Kick : public eng::Cloneable<Kick> {
+class Kick : public eng::Cloneable<Kick, ShotTurner> {
 public:
     eng::Ref<eng::Object> cha;     // the character's object, followed every frame
-    bool reflect = false;          // set by each cast: shots go back to whoever threw them
+    // reflect (from ShotTurner) is set by each cast
     float deactivateTime = 0.2f;   // seconds left
     float deactivateMaxTime = 0.2f;
 

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
+#include "game/core/tags.hpp"
 #include "game/powers/shield_break_power_up.hpp"
 #include "game/core/object_pooler.hpp"
 
@@ -20,7 +21,7 @@ void PowerUp::onCreate() { anim = gameObject().get<eng::Animator>(); }
 
 void PowerUp::onStart() {
     myObjectPooler = ObjectPooler::Instance;
-    tokenTag = power_names::kShadowTokenArrowTag;
+    tokenTag = tags::kShadowTokenArrow;
 }
 
 void PowerUp::OnObjectSpawn() {
@@ -36,7 +37,7 @@ void PowerUp::update() {
 }
 
 void PowerUp::onTriggerEnter(eng::Collider& other) {
-    if (other.gameObject().tag != power_names::kPlayerTag || !canCollide) return;
+    if (other.gameObject().tag != tags::kPlayer || !canCollide) return;
     if (anim) anim->setTrigger("Activate!");
     startSequence(SpawnShadowMissle());
     frequency = 0;

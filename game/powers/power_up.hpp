@@ -4,7 +4,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
-#include "game/powers/names.hpp"
+#include "game/core/tags.hpp"
 #include "game/core/pooled_object.hpp"
 
 #include <string>
@@ -25,7 +25,7 @@ public:
     eng::Ref<eng::Animator> anim;
     eng::Vec3 pos{};       // the drifting centre of the bobbing
     eng::Vec3 axis{0, 1, 0};
-    std::string tokenTag{power_names::kShadowTokenArrowTag};
+    std::string tokenTag{tags::kShadowTokenArrow};
     eng::Ref<ObjectPooler> myObjectPooler;
     bool canCollide = true;
 

@@ -3,6 +3,7 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
+#include "game/core/tags.hpp"
 #include "game/enemies/common/enemy_health.hpp"
 #include "game/powers/hit_sparks.hpp"
 #include "game/powers/homing.hpp"
@@ -12,7 +13,7 @@ namespace game {
 
 void RadishMissile::link() {
     myObjectPooler = ObjectPooler::Instance;
-    ColParticlesTag = power_names::kCollisionParticlesTag;
+    ColParticlesTag = tags::kCollisionParticles;
 }
 
 // The body is taken at creation too: the first hand-out steers before the first activation's step.
@@ -38,7 +39,7 @@ void RadishMissile::OnObjectSpawn() {
 // Only enemies ahead of the missile and in its own world: y = 0 belongs to the normal world.
 eng::Object* RadishMissile::closestEnemy() {
     const bool normalWorld = startYPos >= 0;
-    for (eng::Object* enemy : world().findAllWithTag(power_names::kEnemyTag)) {
+    for (eng::Object* enemy : world().findAllWithTag(tags::kEnemy)) {
         const eng::Vec3 p = enemy->position();
         const bool sameWorld = normalWorld ? p.y >= 0 : p.y < 0;
         if (sameWorld && p.x > startXpos && enemy->activeInHierarchy()) posibleEnemies.push_back(enemy);
@@ -52,7 +53,7 @@ void RadishMissile::fixedUpdate() {
 
 void RadishMissile::onTriggerEnter(eng::Collider& other) {
     eng::Object& enemy = other.gameObject();
-    if (enemy.tag != power_names::kEnemyTag) return;
+    if (enemy.tag != tags::kEnemy) return;
     if (auto* health = enemy.get<EnemyHealth>()) {
         health->TakeDamage(damage);
         health->Hit = true;

@@ -4,7 +4,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
-#include "game/powers/names.hpp"
+#include "game/core/tags.hpp"
 #include "game/core/pooled_object.hpp"
 
 #include <string>
@@ -28,7 +28,7 @@ public:
     std::vector<eng::Object*> posibleEnemies;  // the candidates of the last search
     float targetYPos = 0, startYPos = 0, startXpos = 0;
     eng::Ref<ObjectPooler> myObjectPooler;
-    std::string ColParticlesTag{power_names::kCollisionParticlesTag};
+    std::string ColParticlesTag{tags::kCollisionParticles};
 
     void OnObjectSpawn() override;
     void onCreate() override;

@@ -4,9 +4,9 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
+#include "game/core/tags.hpp"
 #include "game/enemies/common/enemy_health.hpp"
 #include "game/powers/homing.hpp"
-#include "game/powers/names.hpp"
 
 #include <string>
 
@@ -17,7 +17,7 @@ void ShieldBreakPowerUp::onCreate() { rb = gameObject().get<eng::Rigidbody2D>();
 void ShieldBreakPowerUp::onStart() { searchTarget(); }
 
 void ShieldBreakPowerUp::searchTarget() {
-    const std::vector<eng::Object*> enemies = world().findAllWithTag(power_names::kEnemyTag);
+    const std::vector<eng::Object*> enemies = world().findAllWithTag(tags::kEnemy);
     if (enemies.empty()) return;
     eng::log::info("locatingEnemy");
     target = closestTo(enemies, gameObject().position());
@@ -33,7 +33,7 @@ void ShieldBreakPowerUp::fixedUpdate() {
 
 void ShieldBreakPowerUp::onTriggerEnter(eng::Collider& other) {
     eng::Object& enemy = other.gameObject();
-    if (enemy.tag != power_names::kEnemyTag) return;
+    if (enemy.tag != tags::kEnemy) return;
     if (auto* health = enemy.get<EnemyHealth>()) {
         health->TakeDamage(float(damage));
         health->Hit = true;

@@ -2,9 +2,9 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
-#include "game/enemies/common/names.hpp"
 #include "game/player/character.hpp"
 #include "game/state/game_stats.hpp"
+#include "game/core/tags.hpp"
 
 namespace game {
 
@@ -46,9 +46,9 @@ void EnemySpawner::update() {
 EnemySpawner* spawnerForHeight(const eng::World& world, float y) {
     std::string_view name;
     if (y > 0)
-        name = enemy_names::kSpawnerUpName;
+        name = tags::kSpawnerUp;
     else if (y < 0)
-        name = enemy_names::kSpawnerDownName;
+        name = tags::kSpawnerDown;
     else
         return nullptr;
     eng::Object* o = world.find(name);

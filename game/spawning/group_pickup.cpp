@@ -2,7 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
-#include "game/enemies/common/names.hpp"
+#include "game/core/tags.hpp"
 #include "game/core/audio_manager.hpp"
 #include "game/spawning/pickup_motion.hpp"
 #include "game/spawning/token_spawner.hpp"
@@ -13,7 +13,7 @@ namespace game {
 void GroupPickup::onStart() {
     if (TokenSpawner* spawner = world().findComponent<TokenSpawner>()) spawner->SetTokenCount(myTokenCount);
     world().destroy(gameObject(), kLifetime);
-    PlayerTarget = world().findWithTag(enemy_names::kPlayerTag);  // the character
+    PlayerTarget = world().findWithTag(tags::kPlayer);  // the character
 }
 
 void GroupPickup::update() {
@@ -27,7 +27,7 @@ void GroupPickup::update() {
 }
 
 void GroupPickup::onTriggerEnter(eng::Collider& other) {
-    if (other.gameObject().tag != enemy_names::kPlayerTag) return;
+    if (other.gameObject().tag != tags::kPlayer) return;
     world().destroy(gameObject());
     AudioManager::PlayIn(world(), "Coin");
 }

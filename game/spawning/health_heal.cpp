@@ -2,7 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
-#include "game/enemies/common/names.hpp"
+#include "game/core/tags.hpp"
 #include "game/spawning/pickup_motion.hpp"
 
 namespace game {
@@ -12,7 +12,7 @@ void HealthHeal::onStart() { world().destroy(gameObject(), kLifetime); }
 void HealthHeal::update() { pickups::drift(gameObject(), speed, time().deltaTime()); }
 
 void HealthHeal::onTriggerEnter(eng::Collider& other) {
-    if (other.gameObject().tag == enemy_names::kPlayerTag) world().destroy(gameObject());
+    if (other.gameObject().tag == tags::kPlayer) world().destroy(gameObject());
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "game/core/object_pooler.hpp"
+#include "game/core/stages.hpp"
 #include "game/state/game_stats.hpp"
 
 namespace game {
@@ -10,7 +11,6 @@ namespace {
 
 constexpr int kJungleLevel = 4;
 constexpr int kSteampunkLevel = 5;
-constexpr int kBossStage = 3;
 constexpr int kStreamLow = -8, kStreamHigh = 7;  // whole units around the spawner
 
 }  // namespace
@@ -26,7 +26,7 @@ void SimpleEnemySpawner::onStart() {
         EnemyRandomTag = "GyratoryPlant";
         EnemyStaticTag = "BitePlant";
     }
-    if (stats && stats->LevelCount == kBossStage) {
+    if (stats && stages::isBossStage(stats->LevelCount)) {
         gameObject().setActive(false);
         return;
     }

@@ -2,7 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
-#include "game/enemies/common/names.hpp"
+#include "game/core/tags.hpp"
 #include "game/core/audio_manager.hpp"
 #include "game/spawning/pickup_motion.hpp"
 #include "game/state/rune_equipped.hpp"
@@ -10,7 +10,7 @@
 namespace game {
 
 void Token::onStart() {
-    PlayerTarget = world().findWithTag(enemy_names::kPlayerTag);  // the character
+    PlayerTarget = world().findWithTag(tags::kPlayer);  // the character
 }
 
 void Token::OnObjectSpawn() {
@@ -46,7 +46,7 @@ void Token::update() {
 }
 
 void Token::onTriggerEnter(eng::Collider& other) {
-    if (other.gameObject().tag != enemy_names::kPlayerTag || !canCollide) return;
+    if (other.gameObject().tag != tags::kPlayer || !canCollide) return;
     canCollide = false;
     gameObject().setActive(false);
     IsbeingMagnetized = false;

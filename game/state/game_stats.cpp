@@ -5,18 +5,17 @@
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "game/core/achievements.hpp"
+#include "game/core/power_ids.hpp"
+#include "game/core/scenes.hpp"
+#include "game/core/stages.hpp"
 #include "game/state/save_system.hpp"
 #include "game/state/stats_record_copy.hpp"
 
 namespace game {
 namespace {
 
-// The top tier of each weapon family; carrying them earns achievements 10 and 11.
-bool isTopTier(const Power* p) {
-    if (!p) return false;
-    const int id = p->id;
-    return id == 4 || id == 14 || id == 24 || id == 34 || id == 54;
-}
+bool isTopTier(const Power* p) { return p && power_ids::isTopTier(p->id); }
 
 }  // namespace
 
@@ -40,10 +39,10 @@ void GameStats::onStart() {
 void GameStats::update() {
     if (LevelIndicator >= 3 && LevelIndicator <= 7) LevelReached = std::max(LevelReached, LevelIndicator - 2);
     refreshPowerMirrors();
-    if (coins >= 1000) AchivementConditions[6] = true;
+    if (coins >= 1000) AchivementConditions[achievements::kThousandCoins] = true;
     const bool light = isTopTier(powerLight), dark = isTopTier(powerDark);
-    if (light || dark) AchivementConditions[9] = true;
-    if (light && dark) AchivementConditions[10] = true;
+    if (light || dark) AchivementConditions[achievements::kOneTopTierPower] = true;
+    if (light && dark) AchivementConditions[achievements::kTwoTopTierPowers] = true;
 }
 
 void GameStats::refreshPowerMirrors() {
@@ -62,17 +61,14 @@ void GameStats::refreshPowerMirrors() {
 }
 
 void GameStats::CheckLevelIndicator() {
-    if (LevelCount == 4) {
+    if (LevelCount == stages::kStagesPerLevel + 1) {
         LevelCount = 1;
         ++LevelIndicator;
     }
 }
 
 std::string GameStats::CheckLevel() {
-    static constexpr const char* names[] = {"Level 1 (Library)",      "Level 2 (dungeon)",
-                                            "Level 3 (Frozen Room)",  "Level 4 (Inner Jungle)",
-                                            "Level 5 (SteampunkPortalRoom)", "Level 6 (FinalBattle)"};
-    if (LevelIndicator >= 1 && LevelIndicator <= 6) LevelName = names[LevelIndicator - 1];
+    if (LevelIndicator >= 1 && LevelIndicator <= stages::kLevelCount) LevelName = scenes::levelScene(LevelIndicator);
     return LevelName;
 }
 
@@ -98,13 +94,13 @@ void GameStats::HealToFull() {
 
 void GameStats::CheckAchievements() {
     if (LevelReached < 2) return;
-    AchivementConditions[1] = true;
+    AchivementConditions[achievements::kReachedLevel2] = true;
     if (LevelReached < 3) return;
-    AchivementConditions[2] = true;
+    AchivementConditions[achievements::kReachedLevel3] = true;
     if (LevelReached < 4) return;
-    AchivementConditions[3] = true;
+    AchivementConditions[achievements::kReachedLevel4] = true;
     if (LevelReached < 5) return;
-    AchivementConditions[4] = true;
+    AchivementConditions[achievements::kReachedLevel5] = true;
 }
 
 eng::Storage* GameStats::storage() const { return myDataManager ? myDataManager->storage() : nullptr; }

@@ -2,7 +2,8 @@
 
 #include "content/common/player_projectiles.hpp"
 #include "engine/physics/collider.hpp"
-#include "game/player/names.hpp"
+#include "game/core/layers.hpp"
+#include "game/core/tags.hpp"
 
 #include <algorithm>
 
@@ -43,7 +44,7 @@ void CastingFixture::buildCasting(const game::Power& light, const game::Power& d
 
     world->beginBuild();
     eng::Object& bar = world->create("ManaBar");
-    bar.tag = std::string(game::names::kManaBarTag);
+    bar.tag = std::string(game::tags::kManaBar);
     mana = &bar.add<game::ManaHandle>();
     mana->DarkManaRegen = mana->LightManaRegen = 0;
     pooler = &world->create("ObjectPooler").add<game::ObjectPooler>();
@@ -58,7 +59,7 @@ void CastingFixture::buildCasting(const game::Power& light, const game::Power& d
 CastingFixture::Enemy CastingFixture::enemy(eng::Vec3 at, float health, eng::Vec2 size) {
     eng::Object& o = world->create("enemy");
     o.tag = "Enemy";
-    o.layer = game::names::kEnemyLayer;
+    o.layer = game::layers::kEnemy;
     o.setPosition(at);
     o.add<eng::BoxCollider2D>().size = size;
     o.get<eng::BoxCollider2D>()->isTrigger = true;

@@ -9,6 +9,8 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "game/core/layers.hpp"
+#include "game/core/tags.hpp"
 #include "game/enemies/books/book.hpp"
 #include "game/enemies/books/electric_ball.hpp"
 #include "game/enemies/books/electric_book.hpp"
@@ -16,9 +18,7 @@
 #include "game/enemies/books/ice_book.hpp"
 #include "game/enemies/books/ice_lance.hpp"
 #include "game/enemies/common/enemy_health.hpp"
-#include "game/enemies/common/names.hpp"
 #include "game/enemies/common/proyectile.hpp"
-#include "game/player/names.hpp"
 #include "game/spawning/enemy_group.hpp"
 #include "game/spawning/enemy_spawner.hpp"
 
@@ -36,8 +36,8 @@ constexpr int kShotOrder = 14;
 // --- books ---
 
 void bookBody(Object& root, BookElement element, bool mirrored) {
-    root.tag = std::string(game::enemy_names::kEnemyTag);
-    root.layer = game::names::kEnemyLayer;
+    root.tag = std::string(game::tags::kEnemy);
+    root.layer = game::layers::kEnemy;
     // The family component before the health component: see enemy_health.hpp.
     switch (element) {
         case BookElement::Fire: root.add<game::Book>(); break;
@@ -72,8 +72,8 @@ std::shared_ptr<const eng::AudioClip> soundClip(eng::World& world, const std::st
 Object& shotObject(Object& container, const std::string& name, const std::string& sprite, eng::Vec2 size,
                    eng::Vec2 pivot = {0.5f, 0.5f}) {
     Object& o = container.world().create(name, &container);
-    o.tag = std::string(game::enemy_names::kEnemyProyectileTag);
-    o.layer = game::names::kEnemyShotLayer;
+    o.tag = std::string(game::tags::kEnemyProyectile);
+    o.layer = game::layers::kEnemyShot;
     auto& s = o.add<eng::SpriteRenderer>();
     s.sprite = sprite;
     s.size = size;

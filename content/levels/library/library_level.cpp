@@ -28,6 +28,9 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "game/core/layers.hpp"
+#include "game/core/stages.hpp"
+#include "game/core/tags.hpp"
 #include "game/state/game_stats.hpp"
 #include "game/core/audio_manager.hpp"
 #include "game/flow/background_loop.hpp"
@@ -73,10 +76,6 @@ constexpr float kRiftWidth = 1.63f, kRiftHeight = 3.26f;
 // takes is already over the opening and nobody slips through it without touching the rift.
 constexpr float kRiftGap = 3.2f;
 constexpr float kLevelEnd = 2200;     // past the longest stage at the camera's speed
-constexpr int kBossStage = 3;          // the Wyrm's stage
-// The floor line and the ceilings meet only the character's solid body, on a layer of their own: its
-// trigger stays the one collider that rifts, pickups and enemies see, so each contact is heard once.
-constexpr int kBoundsLayer = 12;
 
 // Where the rifts stand along the way (x); the first comes once the start flight is over.
 constexpr std::array<float, 14> kRifts{70, 150, 240, 320, 410, 500, 600, 690, 790, 880, 980, 1080, 1190, 1300};
@@ -109,7 +108,7 @@ Object& spriteObject(eng::World& world, const std::string& name, const std::stri
 
 void staticBox(eng::World& world, const std::string& name, eng::Vec2 centre, eng::Vec2 size, Object& parent) {
     Object& o = world.create(name, &parent);
-    o.layer = kBoundsLayer;
+    o.layer = game::layers::kLevelBounds;
     o.setPosition({centre.x, centre.y, 0});
     o.add<eng::Rigidbody2D>().bodyType = eng::BodyType::Static;
     o.add<eng::BoxCollider2D>().size = size;
@@ -139,7 +138,7 @@ std::vector<eng::Ref<Object>> buildScenery(eng::World& world, Object& background
 void buildBounds(eng::World& world) {
     if (auto* physics = world.system<eng::PhysicsSystem>())
         for (int layer = 0; layer < 32; ++layer)
-            if (layer != kBoundsLayer) physics->setLayerCollision(kBoundsLayer, layer, false);
+            if (layer != game::layers::kLevelBounds) physics->setLayerCollision(game::layers::kLevelBounds, layer, false);
     Object& bounds = world.create("Level Bounds");
     float from = -40;
     int segment = 0;
@@ -158,7 +157,7 @@ void buildRifts(eng::World& world) {
     for (size_t i = 0; i < kRifts.size(); ++i) {
         Object& rift = spriteObject(world, "Rift" + std::to_string(i + 1), "sprites/world/rift.svg",
                                     {kRiftWidth, kRiftHeight}, {kRifts[i], 0, 0}, &rifts);
-        rift.tag = std::string(game::names::kRiftTag);
+        rift.tag = std::string(game::tags::kRift);
         rift.get<eng::SpriteRenderer>()->sortingOrder = 5;
         auto& box = rift.add<eng::BoxCollider2D>();
         box.size = {kRiftWidth * 0.7f, kRiftHeight * 0.9f};
@@ -191,7 +190,7 @@ const std::shared_ptr<const eng::AnimationGraph>& houseGraph() {
 }
 
 const eng::Template kHouse{"House", [](Object& root) {
-                               root.tag = "House";
+                               root.tag = std::string(game::tags::kHouse);
                                auto& s = root.add<eng::SpriteRenderer>();
                                s.sprite = "sprites/world/house.svg";
                                s.size = {3, 3};
@@ -219,7 +218,7 @@ void fillPools(game::ObjectPooler& pooler, eng::World& world) {
 Object& stageBanner(const LevelHud& hud) {
     const game::GameStats* stats = game::GameStats::stats.get();
     const int stage = stats ? stats->LevelCount : 1;
-    const std::string line = stage == kBossStage ? "The Library - the Wyrm awaits" : "The Library - Stage " + std::to_string(stage);
+    const std::string line = game::stages::isBossStage(stage) ? "The Library - the Wyrm awaits" : "The Library - Stage " + std::to_string(stage);
     eng::Text& label = eng::ui::makeLabel(*hud.root, "Stage Banner", line, eng::ui::Place::top({0, -200}, {1200, 110}), 72);
     label.bold = true;
     return label.gameObject();
@@ -328,15 +327,15 @@ void buildLibraryLevel(eng::World& world) {
 
     // --- the character ---
     Object& body = world.create(std::string(game::names::kCharacterName));
-    body.tag = std::string(game::names::kPlayerTag);
-    body.layer = game::names::kCharacterLayer;
+    body.tag = std::string(game::tags::kPlayer);
+    body.layer = game::layers::kCharacter;
     body.setPosition({-12, 1, 0});
     auto& rb = body.add<eng::Rigidbody2D>();
     rb.fixedRotation = true;
     rb.gravityScale = 2;
     rb.linearDrag = 1;
     Object& solid = world.create("Body", &body);
-    solid.layer = kBoundsLayer;
+    solid.layer = game::layers::kLevelBounds;
     solid.add<eng::CircleCollider2D>().radius = 0.35f;  // meets the floor line and the ceilings only
     auto& reach = body.add<eng::CircleCollider2D>();
     reach.radius = 0.45f;

@@ -1,6 +1,7 @@
 #include "content/levels/library/wyrm_animation.hpp"
 
 #include "game/bosses/common/names.hpp"
+#include "game/bosses/wyrm/names.hpp"
 #include "game/bosses/wyrm/wyrm_state_behaviours.hpp"
 
 namespace content::wyrm {
@@ -12,6 +13,7 @@ using eng::Color;
 using eng::GraphBuilder;
 using eng::Interpolation;
 namespace n = game::boss_names;
+namespace wn = game::wyrm_names;
 
 const eng::Vec3 kRest{1, 1, 1};
 const eng::Vec3 kTiny{0.05f, 0.05f, 1};
@@ -37,25 +39,25 @@ std::shared_ptr<const eng::AnimationGraph> wyrmGraph() {
         auto shoot = ClipBuilder("WyrmShoot", 0.7f)
                          .scale({{0, kRest}, {0.3f, {0.92f, 1.06f, 1}}, {0.4f, {1.08f, 0.95f, 1}}, {0.7f, kRest}})
                          .rotationZ({{0, 0}, {0.3f, -8}, {0.4f, 6}, {0.7f, 0}})
-                         .event(0.4f, ev(n::kShootEvent))
+                         .event(0.4f, ev(wn::kShootEvent))
                          .build();
         // Breath wind-up: a long inhale, then the cone for as long as the breath object shows.
         auto breath = ClipBuilder("WyrmBreath", 1.8f)
                           .scale({{0, kRest}, {0.5f, {0.9f, 1.1f, 1}}, {0.6f, {1.06f, 0.96f, 1}}, {1.6f, {1.04f, 0.98f, 1}},
                                   {1.8f, kRest}})
                           .rotationZ({{0, 0}, {0.5f, -10}, {0.6f, 4}, {1.6f, 2}, {1.8f, 0}})
-                          .event(0.6f, ev(n::kRayEvent))
+                          .event(0.6f, ev(wn::kRayEvent))
                           .build();
         // Raises a rift: rises and stamps.
         auto rift = ClipBuilder("WyrmRiftCast", 0.9f)
                         .scale({{0, kRest}, {0.35f, {0.95f, 1.12f, 1}}, {0.45f, {1.1f, 0.9f, 1}}, {0.9f, kRest}})
-                        .event(0.45f, ev(n::kRiftAttackEvent))
+                        .event(0.45f, ev(wn::kRiftAttackEvent))
                         .build();
         // Dives into its portal; the portal changes while it is out of sight.
         auto leave = ClipBuilder("WyrmLeave", kLeaveSeconds)
                          .scale({{0, kRest}, {0.15f, {1.06f, 1.06f, 1}}, {0.7f, kTiny}, {kLeaveSeconds, kTiny}})
                          .event(0, ev(n::kDeactivateColliderEvent))
-                         .event(0.2f, ev(n::kNewPortalEvent))
+                         .event(0.2f, ev(wn::kNewPortalEvent))
                          .build();
         // Death: flashes red, shudders, shrinks into its closing portal and is gone.
         auto death = ClipBuilder("WyrmDeath", kDeathSeconds)
@@ -66,13 +68,13 @@ std::shared_ptr<const eng::AnimationGraph> wyrmGraph() {
                          .scale({{0, kRest}, {1.0f, {1.1f, 1.1f, 1}}, {1.8f, kTiny}, {kDeathSeconds, kTiny}})
                          .alpha({{0, 1}, {1.6f, 1}, {1.9f, 0}})
                          .event(0, ev(n::kDeactivateColliderEvent))
-                         .event(1.2f, ev(n::kDeactivatePortalAfterDeathEvent))
-                         .event(kDeathSeconds, ev(n::kDeathEvent))
+                         .event(1.2f, ev(wn::kDeactivatePortalAfterDeathEvent))
+                         .event(kDeathSeconds, ev(wn::kDeathEvent))
                          .build();
         return GraphBuilder()
-            .trigger(ev(n::kDespawnTrigger)).trigger(ev(n::kShootTrigger)).trigger(ev(n::kRayTrigger))
-            .trigger(ev(n::kRiftTrigger)).trigger(ev(n::kDieTrigger))
-            .boolean(ev(n::kHasAttackedOnce)).boolean(ev(n::kIceFlag)).boolean(ev(n::kThunderFlag))
+            .trigger(ev(n::kDespawnTrigger)).trigger(ev(wn::kShootTrigger)).trigger(ev(wn::kRayTrigger))
+            .trigger(ev(wn::kRiftTrigger)).trigger(ev(n::kDieTrigger))
+            .boolean(ev(n::kHasAttackedOnce)).boolean(ev(wn::kIceFlag)).boolean(ev(wn::kThunderFlag))
             .state("Spawn", spawn).behaviour<game::WyrmSpawn>()
             .state("Idle", idle).behaviour<game::WyrmIdle>()
             .state("Shoot", shoot).behaviour<game::WyrmShoot>()
@@ -83,9 +85,9 @@ std::shared_ptr<const eng::AnimationGraph> wyrmGraph() {
             .fromAnyState("Die").when(ev(n::kDieTrigger))
             .transition("Spawn", "Idle").exitTime(1)
             .transition("Idle", "Leave").when(ev(n::kDespawnTrigger))
-            .transition("Idle", "Shoot").when(ev(n::kShootTrigger))
-            .transition("Idle", "Ray").when(ev(n::kRayTrigger))
-            .transition("Idle", "Rift").when(ev(n::kRiftTrigger))
+            .transition("Idle", "Shoot").when(ev(wn::kShootTrigger))
+            .transition("Idle", "Ray").when(ev(wn::kRayTrigger))
+            .transition("Idle", "Rift").when(ev(wn::kRiftTrigger))
             .transition("Shoot", "Idle").exitTime(1)
             .transition("Ray", "Idle").exitTime(1)
             .transition("Rift", "Idle").exitTime(1)
@@ -127,14 +129,14 @@ std::shared_ptr<const eng::AnimationGraph> portalGraph() {
         // Closes to a slit, the element changes, and it opens again.
         auto change = ClipBuilder("PortalChange", kPortalChangeSeconds)
                           .scale({{0, kRest}, {0.3f, {0.1f, 1.1f, 1}}, {kPortalChangeSeconds, kRest}})
-                          .event(0.3f, ev(n::kChangePortalEvent))
+                          .event(0.3f, ev(wn::kChangePortalEvent))
                           .build();
         return GraphBuilder()
-            .trigger(ev(n::kChangeTrigger)).trigger(ev(n::kRestartTrigger))
+            .trigger(ev(wn::kChangeTrigger)).trigger(ev(wn::kRestartTrigger))
             .state("Open", open)
             .state("Change", change)
-            .transition("Open", "Change").when(ev(n::kChangeTrigger))
-            .transition("Change", "Open").when(ev(n::kRestartTrigger)).exitTime(1)
+            .transition("Open", "Change").when(ev(wn::kChangeTrigger))
+            .transition("Change", "Open").when(ev(wn::kRestartTrigger)).exitTime(1)
             .build();
     }();
     return graph;
@@ -146,7 +148,7 @@ std::shared_ptr<const eng::AnimationGraph> breathGraph(eng::Vec3 restScale) {
     auto blow = ClipBuilder("Breath", 1.2f)
                     .scale({{0, start}, {0.2f, restScale}, {1.0f, restScale}, {1.2f, {restScale.x, restScale.y * 0.6f, 1}}})
                     .alpha({{0, 0.6f}, {0.2f, 1}, {0.95f, 1}, {1.2f, 0}})
-                    .event(1.2f, ev(n::kDeactivateEvent))
+                    .event(1.2f, ev(wn::kDeactivateEvent))
                     .build();
     return GraphBuilder().state("Blow", blow).build();
 }
@@ -157,14 +159,14 @@ std::shared_ptr<const eng::AnimationGraph> iceFormationGraph() {
         auto shatter = ClipBuilder("IceShatter", 0.5f)
                            .scale({{0, kRest}, {0.1f, {1.1f, 0.9f, 1}}, {0.5f, {1.2f, 0.2f, 1}}})
                            .alpha({{0, 1}, {0.5f, 0}})
-                           .event(0, ev(n::kShatterSoundEvent))
-                           .event(0.5f, ev(n::kDeactivateEvent))
+                           .event(0, ev(wn::kShatterSoundEvent))
+                           .event(0.5f, ev(wn::kDeactivateEvent))
                            .build();
         return GraphBuilder()
-            .trigger(ev(n::kShatterTrigger))
+            .trigger(ev(wn::kShatterTrigger))
             .state("Stand", rise)
             .state("Shatter", shatter)
-            .transition("Stand", "Shatter").when(ev(n::kShatterTrigger))
+            .transition("Stand", "Shatter").when(ev(wn::kShatterTrigger))
             .build();
     }();
     return graph;
@@ -189,13 +191,13 @@ std::shared_ptr<const eng::AnimationGraph> thunderBallGraph() {
         auto burst = ClipBuilder("BallBurst", 0.25f)
                          .scale({{0, kRest}, {0.25f, {2.2f, 2.2f, 1}}})
                          .alpha({{0, 1}, {0.25f, 0}})
-                         .event(0.25f, ev(n::kDestroyedEvent))
+                         .event(0.25f, ev(wn::kDestroyedEvent))
                          .build();
         return GraphBuilder()
-            .trigger(ev(n::kHitTrigger))
+            .trigger(ev(wn::kHitTrigger))
             .state("Fly", fly)
             .state("Burst", burst)
-            .transition("Fly", "Burst").when(ev(n::kHitTrigger))
+            .transition("Fly", "Burst").when(ev(wn::kHitTrigger))
             .build();
     }();
     return graph;

@@ -2,15 +2,14 @@
 
 #include "content/levels/library/wyrm_templates.hpp"
 #include "engine/core/world.hpp"
-#include "game/bosses/common/names.hpp"
+#include "game/bosses/wyrm/names.hpp"
+#include "game/core/stages.hpp"
 
 #include <string>
 
 namespace content {
 
 namespace {
-
-constexpr int kBossStage = 3;
 
 game::ObjectPooler::pool bossStagePool(eng::Templates& templates, std::string_view tag, int size) {
     game::ObjectPooler::pool p;
@@ -19,7 +18,7 @@ game::ObjectPooler::pool bossStagePool(eng::Templates& templates, std::string_vi
     p.Parent = true;
     p.prefab = templates.find("Prefabs/" + p.tag);
     p.allLevels = false;
-    p.LevelID = kBossStage;
+    p.LevelID = game::stages::kBossStage;
     return p;
 }
 
@@ -29,8 +28,8 @@ std::vector<game::ObjectPooler::pool> wyrmPools(eng::Templates& templates) {
     if (!templates.contains(kWyrmPrefab)) registerWyrmTemplates(templates);
     // Enough fire balls for their 4 s of flight at the quickest throwing pace; electric balls fly on
     // until the pool takes the oldest back, so a few are plenty.
-    return {bossStagePool(templates, game::boss_names::kBossFireBallTag, 12),
-            bossStagePool(templates, game::boss_names::kBossElectricBallTag, 6)};
+    return {bossStagePool(templates, game::wyrm_names::kBossFireBallTag, 12),
+            bossStagePool(templates, game::wyrm_names::kBossElectricBallTag, 6)};
 }
 
 void addWyrmPools(game::ObjectPooler& pooler, eng::World& world) {

@@ -11,16 +11,17 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "game/bosses/wyrm/boss_wyrm.hpp"
-#include "game/bosses/common/names.hpp"
+#include "game/bosses/wyrm/names.hpp"
 #include "game/bosses/wyrm/portal.hpp"
 #include "game/bosses/wyrm/wyrm_electric_rift.hpp"
 #include "game/bosses/wyrm/wyrm_fire_ball.hpp"
 #include "game/bosses/wyrm/wyrm_fire_breath.hpp"
 #include "game/bosses/wyrm/wyrm_ice_attacks.hpp"
 #include "game/bosses/wyrm/wyrm_thunder_ball.hpp"
+#include "game/core/layers.hpp"
+#include "game/core/tags.hpp"
 #include "game/enemies/common/enemy_health.hpp"
 #include "game/enemies/common/proyectile.hpp"
-#include "game/player/names.hpp"
 
 #include <string>
 
@@ -56,8 +57,8 @@ Object& sprite(Object& parent, const std::string& name, const std::string& path,
 
 // Whatever hurts the character on touch: tag, layer and damage record.
 void hurts(Object& o) {
-    o.tag = std::string(game::names::kEnemyProyectileTag);
-    o.layer = game::names::kEnemyShotLayer;
+    o.tag = std::string(game::tags::kEnemyProyectile);
+    o.layer = game::layers::kEnemyShot;
     o.add<game::Proyectile>();
 }
 
@@ -114,8 +115,8 @@ void buildWyrm(Object& root) {
 
     // --- the body: the boss component first, then its health (see boss.hpp) ---
     Object& body = sprite(root, "Body", "sprites/wyrm/body_fire.svg", {4, 3}, kBodyAt, kBodyOrder);
-    body.tag = std::string(game::names::kEnemyTag);
-    body.layer = game::names::kEnemyLayer;
+    body.tag = std::string(game::tags::kEnemy);
+    body.layer = game::layers::kEnemy;
     auto& wyrm = body.add<game::BossWyrm>();
     auto& health = body.add<game::EnemyHealth>();
     health.isBoss = true;
@@ -226,10 +227,10 @@ void buildElectricBall(Object& container) {
 
 void registerWyrmTemplates(eng::Templates& templates) {
     templates.add(kWyrmPrefab, {"Wyrm", buildWyrm});
-    templates.add(std::string("Prefabs/") + std::string(game::boss_names::kBossFireBallTag),
-                  {std::string(game::boss_names::kBossFireBallTag), buildFireBall});
-    templates.add(std::string("Prefabs/") + std::string(game::boss_names::kBossElectricBallTag),
-                  {std::string(game::boss_names::kBossElectricBallTag), buildElectricBall});
+    templates.add(std::string("Prefabs/") + std::string(game::wyrm_names::kBossFireBallTag),
+                  {std::string(game::wyrm_names::kBossFireBallTag), buildFireBall});
+    templates.add(std::string("Prefabs/") + std::string(game::wyrm_names::kBossElectricBallTag),
+                  {std::string(game::wyrm_names::kBossElectricBallTag), buildElectricBall});
 }
 
 }  // namespace content

@@ -6,9 +6,9 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/bosses/common/names.hpp"
+#include "game/core/tags.hpp"
 #include "game/enemies/common/enemy_health.hpp"
 #include "game/player/character.hpp"
-#include "game/player/names.hpp"
 #include "game/state/game_stats.hpp"
 
 namespace game {
@@ -27,7 +27,7 @@ void Boss::setUpBoss(float fullHealth) {
         eng::log::warn(gameObject().name + " has no EnemyHealth");
     }
     if (!Cha)
-        if (eng::Object* player = world().findWithTag(names::kPlayerTag)) Cha = player->get<character>();
+        if (eng::Object* player = world().findWithTag(tags::kPlayer)) Cha = player->get<character>();
     BossDead = false;
     if (GameStats* stats = GameStats::stats.get()) stats->bossDead = false;
     if (anim) {

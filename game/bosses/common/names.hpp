@@ -1,5 +1,6 @@
 #pragma once
-// Animation parameters, pool tags, sounds and log texts the bosses share with their clips and content.
+// Animation parameters and events every boss shares with its clips and content. A boss's own names sit
+// in its folder (game/bosses/wyrm/names.hpp).
 
 #include <string_view>
 
@@ -13,37 +14,5 @@ inline constexpr std::string_view kHasAttackedOnce = "hasAttackedOnce";
 // Animation events every boss offers its clips
 inline constexpr std::string_view kDeactivateColliderEvent = "DeactivateCollider";
 inline constexpr std::string_view kActivateColliderEvent = "ActivateCollider";
-
-// The Wyrm's own parameters
-inline constexpr std::string_view kShootTrigger = "Shoot";
-inline constexpr std::string_view kRayTrigger = "Ray";
-inline constexpr std::string_view kRiftTrigger = "Rift";
-inline constexpr std::string_view kIceFlag = "Ice";
-inline constexpr std::string_view kThunderFlag = "Thunder";
-// Its portals', its ice formation's and its electric ball's
-inline constexpr std::string_view kChangeTrigger = "Change";
-inline constexpr std::string_view kRestartTrigger = "Restart";
-inline constexpr std::string_view kShatterTrigger = "Shatter";
-inline constexpr std::string_view kHitTrigger = "Hit";
-
-// The Wyrm's animation events
-inline constexpr std::string_view kShootEvent = "Shoot";
-inline constexpr std::string_view kRayEvent = "Ray";
-inline constexpr std::string_view kRiftAttackEvent = "RiftAttack";
-inline constexpr std::string_view kNewPortalEvent = "NewPortal";
-inline constexpr std::string_view kDeactivatePortalAfterDeathEvent = "DeactivatePortalAfterDeath";
-inline constexpr std::string_view kDeathEvent = "Death";
-inline constexpr std::string_view kChangePortalEvent = "ChangePortal";
-inline constexpr std::string_view kDeactivateEvent = "Deactivate";
-inline constexpr std::string_view kShatterSoundEvent = "ShatterSound";
-inline constexpr std::string_view kDestroyedEvent = "Destroyed";
-
-// Pool tags
-inline constexpr std::string_view kBossFireBallTag = "BossFireBall";
-inline constexpr std::string_view kBossElectricBallTag = "BossElectricBall";
-
-// Sounds and log texts
-inline constexpr std::string_view kIceShatterSound = "IceShatter";
-inline constexpr std::string_view kNoFireBallLog = "no fireball cs";
 
 }  // namespace game::boss_names

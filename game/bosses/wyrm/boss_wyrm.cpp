@@ -6,6 +6,7 @@
 #include "engine/core/world.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/bosses/common/names.hpp"
+#include "game/bosses/wyrm/names.hpp"
 #include "game/bosses/wyrm/wyrm_fire_ball.hpp"
 #include "game/bosses/wyrm/wyrm_thunder_ball.hpp"
 #include "game/enemies/common/enemy_health.hpp"
@@ -56,13 +57,13 @@ void BossWyrm::onCreate() {
     iceTimer = drawIceTimer();
     updateWorldFlag(*container);
     if (anim) {
-        anim->registerEvent(std::string(boss_names::kShootEvent), *this, [this] { Shoot(); });
-        anim->registerEvent(std::string(boss_names::kRayEvent), *this, [this] { Ray(); });
-        anim->registerEvent(std::string(boss_names::kRiftAttackEvent), *this, [this] { RiftAttack(); });
-        anim->registerEvent(std::string(boss_names::kNewPortalEvent), *this, [this] { NewPortal(); });
-        anim->registerEvent(std::string(boss_names::kDeactivatePortalAfterDeathEvent), *this,
+        anim->registerEvent(std::string(wyrm_names::kShootEvent), *this, [this] { Shoot(); });
+        anim->registerEvent(std::string(wyrm_names::kRayEvent), *this, [this] { Ray(); });
+        anim->registerEvent(std::string(wyrm_names::kRiftAttackEvent), *this, [this] { RiftAttack(); });
+        anim->registerEvent(std::string(wyrm_names::kNewPortalEvent), *this, [this] { NewPortal(); });
+        anim->registerEvent(std::string(wyrm_names::kDeactivatePortalAfterDeathEvent), *this,
                             [this] { DeactivatePortalAfterDeath(); });
-        anim->registerEvent(std::string(boss_names::kDeathEvent), *this, [this] { Death(); });
+        anim->registerEvent(std::string(wyrm_names::kDeathEvent), *this, [this] { Death(); });
     }
     applySkin();
 }
@@ -74,7 +75,7 @@ void BossWyrm::update() {
     if (ice) iceTimer -= dt;
     if (iceTimer <= 0) {
         ice = false;
-        if (anim) anim->setBool(boss_names::kIceFlag, false);
+        if (anim) anim->setBool(wyrm_names::kIceFlag, false);
     }
     if (container) updateWorldFlag(*container);
     checkDeath(boss_names::kDieTrigger);
@@ -102,7 +103,7 @@ void BossWyrm::Shoot() {
         if (ball)
             ball->sourceTransform = &gameObject();
         else
-            eng::log::info(std::string(boss_names::kNoFireBallLog));
+            eng::log::info(std::string(wyrm_names::kNoFireBallLog));
     } else {
         eng::Object* shot = myObjectPooler->SpawnFromPool(electricBallTag, at, {}, true);
         if (shot) {
@@ -135,7 +136,7 @@ void BossWyrm::triggerPortal(int elementOfPortal) {
     if (elementOfPortal < 1 || elementOfPortal > 3) return;
     eng::Object* portal = portals[elementOfPortal - 1].get();
     if (!portal) return;
-    if (auto* portalAnim = portal->get<eng::Animator>()) portalAnim->setTrigger(boss_names::kChangeTrigger);
+    if (auto* portalAnim = portal->get<eng::Animator>()) portalAnim->setTrigger(wyrm_names::kChangeTrigger);
 }
 
 void BossWyrm::NewPortal() { triggerPortal(currentElement); }
@@ -147,7 +148,7 @@ void BossWyrm::Death() {
 
 void BossWyrm::ChangeElement() {
     if (BossDead) return;
-    if (element == kIce && anim && anim->getBool(boss_names::kIceFlag)) return;
+    if (element == kIce && anim && anim->getBool(wyrm_names::kIceFlag)) return;
     do {
         element = world().random().range(1, 3);
     } while (element == currentElement || (element == kIce && ice));

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/core/object.hpp"
-#include "game/bosses/common/names.hpp"
+#include "game/bosses/wyrm/names.hpp"
 
 namespace game {
 
@@ -14,7 +14,7 @@ void WyrmElectricRift::update() {
 }
 
 void WyrmElectricRift::DeactivateThunder() {
-    if (wyrmAnim) wyrmAnim->setBool(boss_names::kThunderFlag, false);
+    if (wyrmAnim) wyrmAnim->setBool(wyrm_names::kThunderFlag, false);
     timer = kLifetime;
     gameObject().setActive(false);
 }

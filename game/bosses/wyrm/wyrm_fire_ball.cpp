@@ -3,14 +3,14 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
+#include "game/core/tags.hpp"
 #include "game/enemies/common/shot_contacts.hpp"
-#include "game/player/names.hpp"
 
 namespace game {
 
 void WyrmFireBall::link() {
     if (!myAudioSource) myAudioSource = gameObject().get<eng::AudioSource>();
-    if (!bunnyTransform) bunnyTransform = world().findWithTag(names::kPlayerTag);
+    if (!bunnyTransform) bunnyTransform = world().findWithTag(tags::kPlayer);
 }
 
 void WyrmFireBall::onCreate() { link(); }

@@ -2,13 +2,13 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/core/object.hpp"
-#include "game/bosses/common/names.hpp"
+#include "game/bosses/wyrm/names.hpp"
 
 namespace game {
 
 void WyrmFireBreath::onCreate() {
     if (auto* anim = gameObject().get<eng::Animator>())
-        anim->registerEvent(std::string(boss_names::kDeactivateEvent), *this, [this] { Deactivate(); });
+        anim->registerEvent(std::string(wyrm_names::kDeactivateEvent), *this, [this] { Deactivate(); });
 }
 
 void WyrmFireBreath::Deactivate() { gameObject().setActive(false); }

@@ -4,7 +4,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "game/bosses/wyrm/boss_wyrm.hpp"
-#include "game/bosses/common/names.hpp"
+#include "game/bosses/wyrm/names.hpp"
 #include "game/core/audio_manager.hpp"
 
 namespace game {
@@ -14,17 +14,17 @@ void WyrmIceAttacks::onCreate() {
     if (!wyrm)
         if (eng::Object* container = gameObject().parent()) wyrm = container->getInChildren<BossWyrm>(true);
     if (anim) {
-        anim->registerEvent(std::string(boss_names::kShatterSoundEvent), *this, [this] { ShatterSound(); });
-        anim->registerEvent(std::string(boss_names::kDeactivateEvent), *this, [this] { Deactivate(); });
+        anim->registerEvent(std::string(wyrm_names::kShatterSoundEvent), *this, [this] { ShatterSound(); });
+        anim->registerEvent(std::string(wyrm_names::kDeactivateEvent), *this, [this] { Deactivate(); });
     }
 }
 
 void WyrmIceAttacks::update() {
     if (!wyrm || !anim) return;
-    if (wyrm->iceTimer <= 0 || wyrm->BossDead) anim->setTrigger(boss_names::kShatterTrigger);
+    if (wyrm->iceTimer <= 0 || wyrm->BossDead) anim->setTrigger(wyrm_names::kShatterTrigger);
 }
 
-void WyrmIceAttacks::ShatterSound() { AudioManager::PlayIn(world(), boss_names::kIceShatterSound); }
+void WyrmIceAttacks::ShatterSound() { AudioManager::PlayIn(world(), wyrm_names::kIceShatterSound); }
 
 void WyrmIceAttacks::Deactivate() {
     if (wyrm) wyrm->iceTimer = wyrm->drawIceTimer();

@@ -5,8 +5,9 @@
 #include "engine/core/world.hpp"
 #include "game/bosses/wyrm/boss_wyrm.hpp"
 #include "game/bosses/common/names.hpp"
+#include "game/bosses/wyrm/names.hpp"
+#include "game/core/tags.hpp"
 #include "game/player/character.hpp"
-#include "game/player/names.hpp"
 
 namespace game {
 
@@ -19,7 +20,7 @@ BossWyrm* wyrmOf(eng::Animator& animator, eng::Ref<BossWyrm>& link) {
 
 character* characterOf(eng::Animator& animator, eng::Ref<character>& link) {
     if (!link)
-        if (eng::Object* player = animator.world().findWithTag(names::kPlayerTag)) link = player->get<character>();
+        if (eng::Object* player = animator.world().findWithTag(tags::kPlayer)) link = player->get<character>();
     return link.get();
 }
 
@@ -64,7 +65,7 @@ void WyrmIdle::onStateUpdate(eng::Animator& animator) {
 }
 
 std::string_view WyrmIdle::attackFor(int element, int attackType, bool iceFlag, bool thunderFlag) {
-    using namespace boss_names;
+    using namespace wyrm_names;
     switch (element) {
         case BossWyrm::kFire: return attackType <= 79 ? kShootTrigger : kRayTrigger;
         case BossWyrm::kIce: return iceFlag ? kRayTrigger : kRiftTrigger;
@@ -77,12 +78,12 @@ std::string_view WyrmIdle::attackFor(int element, int attackType, bool iceFlag, 
 void WyrmIdle::chooseAttack(eng::Animator& animator) {
     BossWyrm* w = wyrmOf(animator, wyrm);
     if (!w) return;
-    const std::string_view trigger = attackFor(w->element, attackType, animator.getBool(boss_names::kIceFlag),
-                                               animator.getBool(boss_names::kThunderFlag));
+    const std::string_view trigger = attackFor(w->element, attackType, animator.getBool(wyrm_names::kIceFlag),
+                                               animator.getBool(wyrm_names::kThunderFlag));
     if (trigger.empty()) return;
     animator.setTrigger(trigger);
-    if (w->element == BossWyrm::kElectric && trigger == boss_names::kRiftTrigger)
-        animator.setBool(boss_names::kThunderFlag, true);
+    if (w->element == BossWyrm::kElectric && trigger == wyrm_names::kRiftTrigger)
+        animator.setBool(wyrm_names::kThunderFlag, true);
 }
 
 void WyrmShoot::onStateEnter(eng::Animator& animator) { animator.setBool(boss_names::kHasAttackedOnce, true); }
@@ -96,13 +97,13 @@ void WyrmRay::onStateEnter(eng::Animator& animator) {
 
 void WyrmRay::onStateExit(eng::Animator& animator) {
     BossWyrm* w = wyrmOf(animator, wyrm);
-    if (w && w->element == BossWyrm::kIce) animator.setBool(boss_names::kIceFlag, false);
+    if (w && w->element == BossWyrm::kIce) animator.setBool(wyrm_names::kIceFlag, false);
 }
 
 void WyrmRift::onStateEnter(eng::Animator& animator) {
     BossWyrm* w = wyrmOf(animator, wyrm);
     if (w && w->element == BossWyrm::kIce) {
-        animator.setBool(boss_names::kIceFlag, true);
+        animator.setBool(wyrm_names::kIceFlag, true);
         w->ice = true;
     }
     animator.setBool(boss_names::kHasAttackedOnce, true);

@@ -5,9 +5,9 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
-#include "game/bosses/common/names.hpp"
+#include "game/bosses/wyrm/names.hpp"
+#include "game/core/tags.hpp"
 #include "game/enemies/common/shot_contacts.hpp"
-#include "game/player/names.hpp"
 
 #include <cmath>
 
@@ -16,10 +16,10 @@ namespace game {
 void WyrmThunderBall::link() {
     if (!myAudioSource) myAudioSource = gameObject().get<eng::AudioSource>();
     if (!rb) rb = gameObject().get<eng::Rigidbody2D>();
-    if (!BunnyTarget) BunnyTarget = world().findWithTag(names::kPlayerTag);
+    if (!BunnyTarget) BunnyTarget = world().findWithTag(tags::kPlayer);
     if (!anim) {
         anim = gameObject().get<eng::Animator>();
-        if (anim) anim->registerEvent(std::string(boss_names::kDestroyedEvent), *this, [this] { Destroyed(); });
+        if (anim) anim->registerEvent(std::string(wyrm_names::kDestroyedEvent), *this, [this] { Destroyed(); });
     }
 }
 
@@ -68,9 +68,9 @@ void WyrmThunderBall::onTriggerEnter(eng::Collider& other) {
             shots::face(gameObject(), static_cast<float>(world().random().range(kPlainKickMin, kPlainKickMax)));
         }
     } else if (reflected && shots::strikeEnemy(o, kReflectedDamage)) {
-        if (anim) anim->setTrigger(boss_names::kHitTrigger);
-    } else if (!reflected && o.tag == names::kPlayerTag) {
-        if (anim) anim->setTrigger(boss_names::kHitTrigger);
+        if (anim) anim->setTrigger(wyrm_names::kHitTrigger);
+    } else if (!reflected && o.tag == tags::kPlayer) {
+        if (anim) anim->setTrigger(wyrm_names::kHitTrigger);
     }
 }
 

@@ -6,7 +6,7 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
-#include "game/enemies/common/names.hpp"
+#include "game/core/tags.hpp"
 #include "game/enemies/common/shot_contacts.hpp"
 
 namespace game {
@@ -15,7 +15,7 @@ void ElectricBall::onCreate() {
     myAudioSource = gameObject().get<eng::AudioSource>();
     rb = gameObject().get<eng::Rigidbody2D>();
     anim = gameObject().get<eng::Animator>();
-    Bunnytarget = world().findWithTag(enemy_names::kPlayerTag);
+    Bunnytarget = world().findWithTag(tags::kPlayer);
     if (eng::Animator* a = anim.get()) {
         a->registerEvent("Hit", *this, [this] { Hit(); });
         a->registerEvent("Destroyed", *this, [this] { Destroyed(); });
@@ -27,7 +27,7 @@ void ElectricBall::OnObjectSpawn() {
     reflected = false;
     ObjectHit = false;
     // The pool fills before a scene's character may be active; look again until it is found.
-    if (!Bunnytarget) Bunnytarget = world().findWithTag(enemy_names::kPlayerTag);
+    if (!Bunnytarget) Bunnytarget = world().findWithTag(tags::kPlayer);
     target = Bunnytarget;
     if (eng::CircleCollider2D* c = myCircleCollider2D.get()) c->setEnabled(true);
     eng::Object& self = gameObject();
@@ -76,7 +76,7 @@ void ElectricBall::onTriggerEnter(eng::Collider& other) {
         Hit();
         ObjectHit = true;
     }
-    if ((o.tag == enemy_names::kPlayerTag || o.tag == enemy_names::kRiftTag) && !ObjectHit) {
+    if ((o.tag == tags::kPlayer || o.tag == tags::kRift) && !ObjectHit) {
         Hit();
         ObjectHit = true;
     }

@@ -4,6 +4,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/templates.hpp"
 #include "engine/core/world.hpp"
+#include "game/core/scenes.hpp"
 #include "game/enemies/books/electric_ball.hpp"
 
 namespace game {
@@ -26,7 +27,7 @@ EnemyTimings ElectricBook::timings() const {
     return t;
 }
 
-bool ElectricBook::reportsToSpawner() const { return !eng::equalsIgnoreCase(world().scenes().activeName(), kDungeonScene); }
+bool ElectricBook::reportsToSpawner() const { return !eng::equalsIgnoreCase(world().scenes().activeName(), scenes::levelScene(2)); }
 
 void ElectricBook::ElectricBall() {
     eng::Object* container = takeShot(electricBallTag, false);

@@ -13,8 +13,6 @@ public:
     int BookSelfDamage = 2;
     std::string electricBallTag = "ElectricBallBook";
 
-    static constexpr std::string_view kDungeonScene = "Level 2 (dungeon)";
-
     ElectricBook() { BookHealth = 6; }
 
     void Attack() override { wear(static_cast<float>(BookSelfDamage)); }

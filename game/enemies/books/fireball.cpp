@@ -4,7 +4,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
-#include "game/enemies/common/names.hpp"
+#include "game/core/tags.hpp"
 #include "game/enemies/common/shot_contacts.hpp"
 #include "game/core/audio_manager.hpp"
 
@@ -33,7 +33,7 @@ void Fireball::onTriggerEnter(eng::Collider& other) {
     eng::Object& o = other.gameObject();
     if (shots::turnAwayByKick(gameObject(), o, world().random())) reflected = true;
     if (reflected && shots::strikeEnemy(o, kReflectedDamage)) burst();
-    if (o.tag == enemy_names::kPlayerTag) burst();
+    if (o.tag == tags::kPlayer) burst();
 }
 
 void Fireball::burst() {

@@ -2,7 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
-#include "game/enemies/common/names.hpp"
+#include "game/core/tags.hpp"
 #include "game/enemies/common/shot_contacts.hpp"
 
 namespace game {
@@ -37,7 +37,7 @@ void BasicEnemyProyectile::onTriggerEnter(eng::Collider& other) {
         Deactivate();
         return;
     }
-    if (o.tag == enemy_names::kPlayerTag && !piercing) Deactivate();
+    if (o.tag == tags::kPlayer && !piercing) Deactivate();
 }
 
 void BasicEnemyProyectile::Deactivate() {

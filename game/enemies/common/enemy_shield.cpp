@@ -2,12 +2,12 @@
 
 #include "engine/core/object.hpp"
 #include "engine/physics/collider.hpp"
-#include "game/enemies/common/names.hpp"
+#include "game/core/tags.hpp"
 
 namespace game {
 
 void EnemyShield::onTriggerEnter(eng::Collider& other) {
-    if (other.gameObject().tag == enemy_names::kCharacterProyectileTag) other.gameObject().setActive(false);
+    if (other.gameObject().tag == tags::kCharacterProyectile) other.gameObject().setActive(false);
 }
 
 }  // namespace game

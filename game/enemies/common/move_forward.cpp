@@ -1,13 +1,13 @@
 #include "game/enemies/common/move_forward.hpp"
 
 #include "engine/core/object.hpp"
-#include "game/enemies/common/names.hpp"
+#include "game/core/tags.hpp"
 
 namespace game {
 
 void MoveForward::onStart() {
     const std::string& tag = gameObject().tag;
-    if (tag == enemy_names::kEnemyTag || tag == enemy_names::kEnemyProyectileTag || tag == enemy_names::kHouseTag)
+    if (tag == tags::kEnemy || tag == tags::kEnemyProyectile || tag == tags::kHouse)
         speed = maxspeed;
 }
 

@@ -2,19 +2,19 @@
 
 #include "engine/core/object.hpp"
 #include "engine/core/random.hpp"
+#include "game/core/shot_turner.hpp"
+#include "game/core/tags.hpp"
 #include "game/enemies/common/enemy_health.hpp"
-#include "game/enemies/common/names.hpp"
-#include "game/powers/kick.hpp"
 
 #include <cmath>
 
 namespace game::shots {
 
-bool isKick(const eng::Object& other) { return other.name == enemy_names::kKickName; }
+bool isKick(const eng::Object& other) { return other.name == tags::kKickName; }
 
 bool kickAims(const eng::Object& other) {
     if (!isKick(other)) return false;
-    const Kick* kick = other.get<Kick>();
+    const ShotTurner* kick = other.get<ShotTurner>();
     return kick && kick->reflect;
 }
 
@@ -45,12 +45,12 @@ void flyLeft(eng::Object& shot, float distance) { shot.translate(shot.right() * 
 void face(eng::Object& shot, float degrees) { shot.setRotation(eng::Quat::euler(0, 0, degrees)); }
 
 EnemyHealth* enemyHealthOf(const eng::Object& other) {
-    if (other.tag != enemy_names::kEnemyTag) return nullptr;
+    if (other.tag != tags::kEnemy) return nullptr;
     return other.get<EnemyHealth>();
 }
 
 bool strikeEnemy(const eng::Object& other, float damage) {
-    if (other.tag != enemy_names::kEnemyTag) return false;
+    if (other.tag != tags::kEnemy) return false;
     if (EnemyHealth* health = other.get<EnemyHealth>()) health->Strike(damage);
     return true;
 }

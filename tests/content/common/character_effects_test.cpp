@@ -7,9 +7,10 @@
 #include "engine/effects/particle_system.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "game/core/layers.hpp"
+#include "game/core/tags.hpp"
 #include "game/enemies/common/proyectile.hpp"
 #include "game/player/character.hpp"
-#include "game/player/names.hpp"
 #include "support/allocation_counter.hpp"
 #include "support/log_capture.hpp"
 
@@ -46,8 +47,8 @@ protected:
     // An enemy shot of one heart where the character will be at the next physics step.
     eng::Object& shotAtCharacter() {
         eng::Object& shot = world->create("Test Shot");
-        shot.tag = std::string(game::names::kEnemyProyectileTag);
-        shot.layer = game::names::kEnemyShotLayer;
+        shot.tag = std::string(game::tags::kEnemyProyectile);
+        shot.layer = game::layers::kEnemyShot;
         shot.setPosition(cha->gameObject().position());
         shot.add<eng::BoxCollider2D>().isTrigger = true;
         shot.add<game::Proyectile>();
