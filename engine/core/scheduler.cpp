@@ -4,9 +4,23 @@
 #include "engine/core/log.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace eng {
+
+namespace {
+
+// When a wait of `seconds` (a float, as authored) is over on a clock counted in doubles. The float
+// is the decimal length rounded to 24 bits, up to half an ulp long: 0.1f is 1.5e-9 s more than a
+// tenth, so six 60 Hz frames would fall short of it and every tenth of a second would take seven.
+// Forgiving that rounding lets a wait end on the frame its authored length says.
+double dueAfter(double now, float seconds) {
+    const double length = static_cast<double>(seconds);
+    return now + length - std::abs(length) * 6e-8;
+}
+
+}  // namespace
 
 void Sequence::promise_type::unhandled_exception() {
     try {
@@ -53,8 +67,8 @@ void Scheduler::step(size_t index) {
 void Scheduler::arm(Entry& e) {
     WaitState& w = e.handle.promise().wait;
     switch (w.kind) {
-        case WaitKind::GameSeconds: w.until = clock_.time() + w.seconds; break;
-        case WaitKind::RealSeconds: w.until = clock_.realTime() + w.seconds; break;
+        case WaitKind::GameSeconds: w.until = dueAfter(clock_.time(), w.seconds); break;
+        case WaitKind::RealSeconds: w.until = dueAfter(clock_.realTime(), w.seconds); break;
         case WaitKind::NextFrame: w.frame = clock_.frameCount(); break;
         default: break;
     }
@@ -103,7 +117,7 @@ size_t Scheduler::runningCount() const {
 }
 
 void Scheduler::invoke(Component& owner, float seconds, std::function<void()> fn) {
-    calls_.push_back(Call{&owner, Ref<Component>(&owner), clock_.time() + seconds, clock_.frameCount(), std::move(fn)});
+    calls_.push_back(Call{&owner, Ref<Component>(&owner), dueAfter(clock_.time(), seconds), clock_.frameCount(), std::move(fn)});
 }
 
 void Scheduler::cancelInvokes(const Component& owner) {

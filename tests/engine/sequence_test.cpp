@@ -191,3 +191,32 @@ TEST(Sequences, FramesKeptReadyAheadMakeEvenTheFirstStartsFree) {
     EXPECT_EQ(allocations.count(), 0u);
     EXPECT_EQ(world.scheduler().runningCount(), 12u);
 }
+
+// Authored lengths are floats: 0.1f is a hair over a tenth. Waits and delayed calls still end on the
+// frame their length says, not one frame late.
+TEST(Sequences, WaitsAndDelayedCallsEndOnTheFrameTheirAuthoredLengthSays) {
+    struct Case {
+        float seconds;
+        double dt;
+        int framesToFirstStep;
+    };
+    const Case cases[] = {{0.1f, 1.0 / 60, 6}, {0.6f, 1.0 / 60, 36}, {0.7f, 1.0 / 30, 21}, {7.0f, 1.0 / 60, 420}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        World world;
+        auto& w = world.create("w").add<Waiter>();
+        w.seconds = c.seconds;
+        w.startSequence(w.run());
+        int called = -1, frame = 0;
+        w.invoke(c.seconds, [&] { called = frame; });
+        for (; frame < c.framesToFirstStep - 1; ++frame) world.frame(c.dt);
+        EXPECT_EQ(w.steps, 0);
+        EXPECT_EQ(called, -1);
+        world.frame(c.dt);
+        EXPECT_EQ(w.steps, 1);
+        EXPECT_EQ(called, frame);
+        // Ten in a row keep to the same pace.
+        for (int i = 0; i < 9 * c.framesToFirstStep; ++i) world.frame(c.dt);
+        EXPECT_EQ(w.steps, 10);
+    }
+}
