@@ -50,9 +50,8 @@ void backgroundLoop::update() {
     eng::Object& cam = gameObject();
     eng::Vec3 p = cam.position();
     // One step of a critically damped spring (smooth time 0.3 s) that starts at rest every frame.
-    float k = 2.0f * dt / 0.3f;
-    float e = 1.0f / (1.0f + k + 0.48f * k * k + 0.235f * k * k * k);
-    p.x += scrollSpeed * (1.0f - (1.0f + k) * e);
+    float fromRest = 0;
+    p.x = eng::math::smoothDamp(p.x, p.x + scrollSpeed, fromRest, 0.3f, dt);
     p.x += speed * dt;
     cam.setPosition(p);
 }

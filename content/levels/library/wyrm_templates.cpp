@@ -1,5 +1,6 @@
 #include "content/levels/library/wyrm_templates.hpp"
 
+#include "content/common/boss_bar.hpp"
 #include "content/levels/library/wyrm_animation.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -8,8 +9,6 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/ui/canvas.hpp"
-#include "engine/ui/ui_factory.hpp"
 #include "game/bosses/wyrm/boss_wyrm.hpp"
 #include "game/bosses/wyrm/names.hpp"
 #include "game/bosses/wyrm/portal.hpp"
@@ -77,39 +76,6 @@ std::shared_ptr<const eng::AudioClip> sound(eng::World& world, const char* name)
 
 void animate(Object& o, std::shared_ptr<const eng::AnimationGraph> graph) { o.add<eng::Animator>().graph = std::move(graph); }
 
-// The boss bar across the top of the screen: back, fill and frame of the bars' art. EnemyHealth finds
-// the gauge at "Canvas/Slider".
-std::array<eng::Ref<Object>, 3> buildHealthBar(Object& body) {
-    eng::World& world = body.world();
-    Object& canvas = world.create("Canvas", &body);
-    canvas.add<eng::RectTransform>().stretch();
-    canvas.add<eng::Canvas>().sortingOrder = 5;
-    using eng::ui::Place;
-    eng::Slider& slider = eng::ui::makeBar(canvas, "Slider", Place::top({0, -58}, {1000, 28}),
-                                           game::BossWyrm::kFullHealth, game::BossWyrm::kFullHealth);
-    Object& bar = slider.gameObject();
-    Object* back = bar.findChild("Background");
-    Object* fillArea = bar.findChild("Fill Area");
-    auto art = [](Object* o, const char* path) {
-        auto* img = o ? o->get<eng::Image>() : nullptr;
-        if (!img) return;
-        img->sprite = path;
-        img->sliceBorder = {};
-        img->spriteSize = {};
-        img->color = eng::Color::white();
-        img->cornerRadius = 0;
-        img->outlineWidth = 0;
-    };
-    art(back, "sprites/bars/boss_bar_back.svg");
-    if (fillArea) {
-        Place::fill().applyTo(*fillArea->get<eng::RectTransform>());
-        art(fillArea->findChild("Fill"), "sprites/bars/boss_bar_fill.svg");
-    }
-    Object& frame = eng::ui::makeImage(canvas, "Frame", "sprites/bars/boss_bar_frame.svg", Place::top({0, -40}, {1060, 64}))
-                        .gameObject();
-    return {eng::Ref<Object>(back), eng::Ref<Object>(fillArea), eng::Ref<Object>(&frame)};
-}
-
 void buildWyrm(Object& root) {
     eng::World& world = root.world();
 
@@ -143,7 +109,7 @@ void buildWyrm(Object& root) {
     wyrm.bodyRenderer = body.get<eng::SpriteRenderer>();
     wyrm.headRenderer = head.get<eng::SpriteRenderer>();
     wyrm.wingRenderer = wing.get<eng::SpriteRenderer>();
-    wyrm.healthBar = buildHealthBar(body);
+    wyrm.healthBar = addBossHealthBar(body, game::BossWyrm::kFullHealth);
 
     // --- the portals, behind the body: only the current element's shows ---
     const char* looks[] = {"fire", "ice", "thunder"};

@@ -65,6 +65,12 @@ void followCharacterSide(eng::Object& mover, bool chaTop, bool bossTop, const Si
     anim.setBool(boss_names::kHasAttackedOnce, false);
 }
 
+character* characterOf(eng::Animator& animator, eng::Ref<character>& link) {
+    if (!link)
+        if (eng::Object* player = animator.world().findWithTag(tags::kPlayer)) link = player->get<character>();
+    return link.get();
+}
+
 bool leaveForCharacterSide(bool chaTop, bool bossTop, eng::Animator& anim) {
     if (bossTop == chaTop || !anim.getBool(boss_names::kHasAttackedOnce)) return false;
     anim.setTrigger(boss_names::kDespawnTrigger);

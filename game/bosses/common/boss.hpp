@@ -8,7 +8,9 @@
 // holding the gauge "Slider" that EnemyHealth drives; `healthBar` lists the three parts the collider
 // events hide and show with the collider.
 
+#include "engine/animation/animator.hpp"
 #include "engine/core/component.hpp"
+#include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
 
 #include <array>
@@ -69,5 +71,16 @@ void followCharacterSide(eng::Object& mover, bool chaTop, bool bossTop, const Si
 // At the idle state's entry: true when the boss stands in the other world after having attacked; the
 // boss then leaves ("Despawn") to come back on the character's side.
 bool leaveForCharacterSide(bool chaTop, bool bossTop, eng::Animator& anim);
+
+// --- what a boss's state behaviours look up once and keep ---
+
+// The scene's character (tagged "Player"), found the first time and kept in `link`.
+character* characterOf(eng::Animator& animator, eng::Ref<character>& link);
+// The boss component of the animator's object, found the first time and kept in `link`.
+template <class B>
+B* bossOf(eng::Animator& animator, eng::Ref<B>& link) {
+    if (!link) link = animator.gameObject().template get<B>();
+    return link.get();
+}
 
 }  // namespace game

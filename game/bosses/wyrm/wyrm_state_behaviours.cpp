@@ -11,23 +11,8 @@
 
 namespace game {
 
-namespace {
-
-BossWyrm* wyrmOf(eng::Animator& animator, eng::Ref<BossWyrm>& link) {
-    if (!link) link = animator.gameObject().get<BossWyrm>();
-    return link.get();
-}
-
-character* characterOf(eng::Animator& animator, eng::Ref<character>& link) {
-    if (!link)
-        if (eng::Object* player = animator.world().findWithTag(tags::kPlayer)) link = player->get<character>();
-    return link.get();
-}
-
-}  // namespace
-
 void WyrmSpawn::onStateEnter(eng::Animator& animator) {
-    BossWyrm* w = wyrmOf(animator, wyrm);
+    BossWyrm* w = bossOf(animator, wyrm);
     character* cha = characterOf(animator, Cha);
     if (w && cha && w->container)
         followCharacterSide(*w->container, cha->top, w->bossTop, {kLowerHeight, kUpperHeight, true}, animator);
@@ -36,7 +21,7 @@ void WyrmSpawn::onStateEnter(eng::Animator& animator) {
 }
 
 void WyrmIdle::onStateEnter(eng::Animator& animator) {
-    BossWyrm* w = wyrmOf(animator, wyrm);
+    BossWyrm* w = bossOf(animator, wyrm);
     character* cha = characterOf(animator, Cha);
     isAttacking = false;
     eng::Random& random = animator.world().random();
@@ -76,7 +61,7 @@ std::string_view WyrmIdle::attackFor(int element, int attackType, bool iceFlag, 
 }
 
 void WyrmIdle::chooseAttack(eng::Animator& animator) {
-    BossWyrm* w = wyrmOf(animator, wyrm);
+    BossWyrm* w = bossOf(animator, wyrm);
     if (!w) return;
     const std::string_view trigger = attackFor(w->element, attackType, animator.getBool(wyrm_names::kIceFlag),
                                                animator.getBool(wyrm_names::kThunderFlag));
@@ -89,19 +74,19 @@ void WyrmIdle::chooseAttack(eng::Animator& animator) {
 void WyrmShoot::onStateEnter(eng::Animator& animator) { animator.setBool(boss_names::kHasAttackedOnce, true); }
 
 void WyrmRay::onStateEnter(eng::Animator& animator) {
-    BossWyrm* w = wyrmOf(animator, wyrm);
+    BossWyrm* w = bossOf(animator, wyrm);
     // The ice breath ends the ice element: the change comes at the next idle entry.
     if (w && w->element == BossWyrm::kIce) w->timeToChange = 0;
     animator.setBool(boss_names::kHasAttackedOnce, true);
 }
 
 void WyrmRay::onStateExit(eng::Animator& animator) {
-    BossWyrm* w = wyrmOf(animator, wyrm);
+    BossWyrm* w = bossOf(animator, wyrm);
     if (w && w->element == BossWyrm::kIce) animator.setBool(wyrm_names::kIceFlag, false);
 }
 
 void WyrmRift::onStateEnter(eng::Animator& animator) {
-    BossWyrm* w = wyrmOf(animator, wyrm);
+    BossWyrm* w = bossOf(animator, wyrm);
     if (w && w->element == BossWyrm::kIce) {
         animator.setBool(wyrm_names::kIceFlag, true);
         w->ice = true;

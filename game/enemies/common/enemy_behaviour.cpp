@@ -54,6 +54,7 @@ void EnemyBehaviour::appear() {
     if (eng::Animator* a = anim.get()) a->setTrigger(enemy_names::kSpawnTrigger);
     if (auto* sprite = gameObject().getInChildren<eng::SpriteRenderer>(true)) sprite->setEnabled(true);
     AudioManager::PlayIn(world(), spawnSound());
+    appeared();
 }
 
 void EnemyBehaviour::stepAttackLoop(float dt) {
@@ -72,8 +73,17 @@ void EnemyBehaviour::checkDeath() {
     const bool stageOver = stats && stats->spawnHouse;
     if (!(stageOver || (h && h->health <= 0))) return;
     if (eng::Animator* a = anim.get()) a->setTrigger(deathTrigger());
-    if (GameStats* s = GameStats::stats.get(); s && h && h->Hit && s->monstersKilled < enemy_names::kMaxCountedKills)
+    dying();
+    if (h && h->Hit) countKill();
+}
+
+void countKill() {
+    if (GameStats* s = GameStats::stats.get(); s && s->monstersKilled < enemy_names::kMaxCountedKills)
         s->monstersKilled += 1;
+}
+
+void dropHeal(ObjectPooler* pool, std::string_view healTag, eng::Vec3 where) {
+    if (pool) pool->SpawnFromPool(healTag, where, {});
 }
 
 void EnemyBehaviour::Despawned() { AudioManager::PlayIn(world(), deathSound()); }
@@ -85,8 +95,7 @@ void EnemyBehaviour::Over() {
     const eng::Vec3 where = gameObject().position();
     const bool heal = health && health->CanSpawnHeal;
     removeFromStage();
-    if (!heal) return;
-    if (ObjectPooler* pool = myObjectPooler.get()) pool->SpawnFromPool(HealTokenTag, where, {});
+    if (heal) dropHeal(myObjectPooler.get(), HealTokenTag, where);
 }
 
 void EnemyBehaviour::removeFromStage() { world().destroy(gameObject()); }

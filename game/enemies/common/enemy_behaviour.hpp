@@ -12,6 +12,7 @@
 // (death sound) and, at the end of the death clip, "Over".
 
 #include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 
 #include <string>
@@ -75,11 +76,19 @@ protected:
     virtual void registerEvents(eng::Animator&) {}
     // Takes the enemy out of the stage: destroys it (a pooled family deactivates its root instead).
     virtual void removeFromStage();
+    // What a family does once it has appeared, and in each frame of its death after the trigger.
+    virtual void appeared() {}
+    virtual void dying() {}
 
 private:
     void appear();
     void stepAttackLoop(float dt);
     void checkDeath();
 };
+
+// One more kill towards the achievements, up to their cap.
+void countKill();
+// The heal an enemy struck within its hit window leaves where it was; nothing without a pool.
+void dropHeal(ObjectPooler* pool, std::string_view healTag, eng::Vec3 where);
 
 }  // namespace game
