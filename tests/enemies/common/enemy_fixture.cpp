@@ -12,7 +12,10 @@ namespace enemytest {
 
 namespace {
 
-const char* const kSounds[] = {"BookSpawn", "BookDeSpawn", "FireExplotion", "Coin", "HeartHeal"};
+const char* const kSounds[] = {"BookSpawn",     "BookDeSpawn",    "FireExplotion", "Coin",
+                               "HeartHeal",     "Goblin Spawn",   "Goblin Hit",    "Goblin Death",
+                               "Goblin Shield Hit", "Troll_Spawn", "Troll_Attack",  "Troll_Death",
+                               "ChargeSFX",     "SparkSFX",       "LaserStartSFX", "LaserLoopSFX"};
 
 std::shared_ptr<const eng::AudioClip> blip() {
     return std::make_shared<eng::AudioClip>("blip", std::vector<int16_t>(eng::AudioFormat::kRate * 2));
@@ -33,6 +36,7 @@ void EnemyFixture::SetUp() {
         game::Sound s;
         s.name = name;
         s.clip = blip();
+        s.loop = std::string_view(name) == "LaserLoopSFX";
         audio->sounds.push_back(s);
     }
     world->endBuild();

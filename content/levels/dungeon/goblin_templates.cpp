@@ -1,0 +1,201 @@
+#include "content/levels/dungeon/goblin_templates.hpp"
+
+#include "content/levels/dungeon/dungeon_parts.hpp"
+#include "content/levels/dungeon/goblin_animations.hpp"
+#include "content/levels/dungeon/goblin_art.hpp"
+#include "content/common/enemy_bar.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/core/templates.hpp"
+#include "engine/core/world.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "game/enemies/common/basic_enemy_proyectile.hpp"
+#include "game/enemies/common/enemy_health.hpp"
+#include "game/enemies/goblins/archer_goblin.hpp"
+#include "game/enemies/goblins/names.hpp"
+#include "game/enemies/goblins/shaman_goblin.hpp"
+#include "game/enemies/goblins/shield_goblin.hpp"
+#include "game/enemies/goblins/troll_goblin.hpp"
+#include "game/enemies/common/move_forward.hpp"
+#include "game/enemies/common/proyectile.hpp"
+#include "game/spawning/goblin_herd.hpp"
+
+namespace content::dungeon {
+
+namespace {
+
+using eng::Object;
+namespace art = goblin_art;
+
+std::string prefab(const std::string& name) { return "Prefabs/" + name; }
+std::string named(const char* base, bool mirrored) { return std::string(base) + (mirrored ? kMirrored : ""); }
+
+// The goblin's picture, with its graph: on a child, so that the clips' bobbing leaves its place alone.
+Object& goblinPicture(Object& root, const char* sprite, eng::Vec2 size, bool mirrored,
+                      std::shared_ptr<const eng::AnimationGraph> graph, bool hiddenAtFirst) {
+    Object& p = picture(root, "Body", sprite, size, {}, kEnemyOrder);
+    auto* s = p.get<eng::SpriteRenderer>();
+    s->flipY = mirrored;
+    if (hiddenAtFirst) s->setEnabled(false);  // shown when the goblin appears
+    p.add<eng::Animator>().graph = std::move(graph);
+    return p;
+}
+
+float barHeight(float above, bool mirrored) { return mirrored ? -above : above; }
+
+// The family component first, then its health: see enemy_health.hpp.
+void archer(Object& root, bool mirrored) {
+    enemyBody(root);
+    root.add<game::ArcherGoblin>();
+    root.add<game::EnemyHealth>();
+    root.add<game::Proyectile>();
+    triggerBox(root, {0.8f, 1.1f});
+    goblinPicture(root, art::kArcher, art::kArcherSize, mirrored, archerGraph(), true);
+    addEnemyHealthBar(root, barHeight(0.85f, mirrored));
+}
+
+void shieldBearer(Object& root, bool mirrored) {
+    enemyBody(root);
+    auto& bearer = root.add<game::ShieldGoblin>();
+    root.add<game::EnemyHealth>();
+    root.add<game::Proyectile>();
+    // Solid: the shield takes the blows of solid shots; trigger shots still strike it.
+    auto& shield = root.add<eng::CircleCollider2D>();
+    shield.radius = 0.62f;
+    bearer.MyCircleCollider2D = &shield;
+    goblinPicture(root, art::kShieldGoblin, art::kShieldGoblinSize, mirrored, shieldGoblinGraph(), true);
+    addEnemyHealthBar(root, barHeight(0.95f, mirrored));
+}
+
+// The holder is what the shaman's leaving destroys; the shaman stands at its origin.
+void shamanHolder(Object& holder, bool mirrored) {
+    Object& body = holder.world().create("Shaman", &holder);
+    enemyBody(body);
+    auto& shaman = body.add<game::ShamanGoblin>();
+    shaman.myHealth = 30;
+    shaman.summonName = shamanSummons(mirrored);
+    body.add<game::EnemyHealth>();
+    body.add<game::Proyectile>();
+    shaman.hitArea = &triggerCircle(body, 0.6f);
+    goblinPicture(body, art::kShaman, art::kShamanSize, mirrored, shamanGraph(), false);
+    holder.world().create(std::string(game::goblin_names::kSummonContainerName), &body);
+    Object& bagPlace = holder.world().create("Money Bag", &body);
+    bagPlace.setLocalPosition({0.55f, barHeight(0.55f, mirrored), 0});
+    Object& bag = picture(bagPlace, "Bag", art::kMoneyBag, art::kMoneyBagSize, {}, kEnemyOrder + 1);
+    bag.get<eng::SpriteRenderer>()->flipY = mirrored;
+    bag.add<eng::Animator>().graph = moneyBagGraph();
+    shaman.MoneyBagObject = &bagPlace;
+    addEnemyHealthBar(body, barHeight(1.05f, mirrored));
+}
+
+// The pooled root rides along with the camera; the troll itself is its child (Die turns the root off).
+void troll(Object& root) {
+    auto& ride = root.add<game::MoveForward>();
+    ride.speed = ride.maxspeed = 10;
+    Object& body = root.world().create("Troll", &root);
+    enemyBody(body);
+    body.add<game::trollGoblin>();
+    body.add<game::EnemyHealth>();
+    body.add<game::Proyectile>();
+    triggerBox(body, {1.7f, 2.4f}, {0, -0.1f});
+    Object& p = picture(body, "Picture", art::kTroll, art::kTrollSize, {}, kEnemyOrder);
+    p.add<eng::Animator>().graph = trollGraph();
+    addEnemyHealthBar(body, 1.7f);
+}
+
+void shotContainer(Object& root, const char* name, const char* sprite, eng::Vec2 size, eng::Vec2 pivot, float speed,
+                   eng::Vec2 hitSize) {
+    Object& shot = picture(root, name, sprite, size, {}, kShotOrder, pivot);
+    hurts(shot);
+    triggerBox(shot, hitSize).continuous = true;  // fast and thin: it must not step over the character
+    auto& flight = shot.add<game::BasicEnemyProyectile>();
+    flight.hasParent = true;
+    flight.speed = speed;
+}
+
+// --- herds ---
+
+enum class Kind { Archer, Shield };
+
+struct Member {
+    Kind kind;
+    eng::Vec2 offset;  // from the herd's root, normal world; mirrored below the line
+};
+
+struct Herd {
+    const char* name;
+    int stage;
+    std::vector<Member> members;
+};
+
+// Shield bearers stand in front (to the left), archers shoot past them.
+const std::vector<Herd>& herds() {
+    using K = Kind;
+    static const std::vector<Herd> all = {
+        {"GoblinHerd/Archer Pair", 1, {{K::Archer, {0, 1.0f}}, {K::Archer, {1.3f, -1.0f}}}},
+        {"GoblinHerd/Shield And Archer", 1, {{K::Shield, {0, 0}}, {K::Archer, {1.6f, 1.1f}}}},
+        {"GoblinHerd/Shield Wall", 1, {{K::Shield, {0, 1.1f}}, {K::Shield, {0.4f, -1.1f}}}},
+        {"GoblinHerd/Archer Trio", 2, {{K::Archer, {0, 0}}, {K::Archer, {1.3f, 1.3f}}, {K::Archer, {1.3f, -1.3f}}}},
+        {"GoblinHerd/Shielded Archers", 2,
+         {{K::Shield, {0, 0.6f}}, {K::Archer, {1.5f, 1.5f}}, {K::Archer, {1.6f, -0.9f}}}},
+        {"GoblinHerd/Phalanx", 2,
+         {{K::Shield, {0, 1.2f}}, {K::Shield, {0.3f, -1.1f}}, {K::Archer, {1.7f, 0.5f}}, {K::Archer, {2.6f, -0.6f}}}},
+    };
+    return all;
+}
+
+std::string herdName(const Herd& h, bool mirrored) { return named(h.name, mirrored); }
+
+void buildHerd(Object& root, const Herd& h, bool mirrored) {
+    root.add<game::GoblinHerd>();
+    int i = 0;
+    for (const Member& m : h.members) {
+        Object& goblin = root.world().create("Goblin " + std::to_string(++i), &root);
+        goblin.setLocalPosition({m.offset.x, mirrored ? -m.offset.y : m.offset.y, 0});
+        if (m.kind == Kind::Archer)
+            archer(goblin, mirrored);
+        else
+            shieldBearer(goblin, mirrored);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> shamanSummons(bool mirrored) {
+    if (mirrored) return {named(kArcherGoblin, true), named(kShieldGoblin, true)};
+    return {kArcherGoblin, kShieldGoblin, "ElectricBook"};
+}
+
+void registerGoblinTemplates(eng::Templates& templates) {
+    for (bool mirrored : {false, true}) {
+        templates.add(prefab(named(kArcherGoblin, mirrored)),
+                      {named(kArcherGoblin, mirrored), [mirrored](Object& r) { archer(r, mirrored); }, /*recycle=*/true});
+        templates.add(prefab(named(kShieldGoblin, mirrored)),
+                      {named(kShieldGoblin, mirrored), [mirrored](Object& r) { shieldBearer(r, mirrored); }, true});
+        templates.add(prefab(named(kShamanGoblin, mirrored)),
+                      {named(kShamanGoblin, mirrored), [mirrored](Object& r) { shamanHolder(r, mirrored); }});
+        for (const Herd& h : herds())
+            templates.add(prefab(herdName(h, mirrored)),
+                          {herdName(h, mirrored), [&h, mirrored](Object& r) { buildHerd(r, h, mirrored); }, true});
+    }
+    templates.add(prefab(kTrollGoblin), {kTrollGoblin, troll});
+    templates.add(prefab(std::string(game::goblin_names::kArrowTag)),
+                  {std::string(game::goblin_names::kArrowTag), [](Object& r) {
+                       shotContainer(r, "Arrow", art::kArrow, art::kArrowSize, {0.3f, 0.5f}, 14, {1.0f, 0.2f});
+                   }});
+    templates.add(prefab(std::string(game::goblin_names::kSlimeSlashTag)),
+                  {std::string(game::goblin_names::kSlimeSlashTag), [](Object& r) {
+                       shotContainer(r, "Slime Slash", art::kSlimeSlash, art::kSlimeSlashSize, {0.5f, 0.5f}, 11,
+                                     {0.9f, 1.7f});
+                       r.child(0)->add<eng::Animator>().graph = slashGraph();
+                   }});
+}
+
+std::vector<std::string> goblinHerdNames(int stage, bool mirrored) {
+    std::vector<std::string> names;
+    for (const Herd& h : herds())
+        if (h.stage == stage) names.push_back(herdName(h, mirrored));
+    return names;
+}
+
+}  // namespace content::dungeon

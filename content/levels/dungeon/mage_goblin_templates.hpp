@@ -1,0 +1,28 @@
+#pragma once
+// The Dungeon's boss as templates under "Prefabs/": the mage goblin ("MageGoblin": container, body
+// with its health, box collider, three-part bar and graph) and his aimed fire ball in its pooled
+// container ("GoblinFireBall").
+//
+// Graph: Spawn (rises out of green smoke, "ActivateCollider") -> Idle -> Attack (the throw:
+// "Attack") or Invoke (both arms up) -> Idle; Idle -> Despawn (sinks away: "DeactivateCollider") ->
+// Spawn on the character's side; any -> Die.
+
+#include <string_view>
+
+namespace eng {
+class Templates;
+}
+
+namespace content::dungeon {
+
+inline constexpr std::string_view kMageGoblin = "MageGoblin";
+inline constexpr float kMageFullHealth = 200;
+inline constexpr float kMageSpawnSeconds = 0.9f;
+inline constexpr float kMageAttackSeconds = 0.7f;
+inline constexpr float kMageThrowTime = 0.4f;
+inline constexpr float kMageLeaveSeconds = 0.7f;
+inline constexpr float kMageDeathSeconds = 2.0f;
+
+void registerMageGoblinTemplates(eng::Templates& templates);
+
+}  // namespace content::dungeon
