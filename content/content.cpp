@@ -9,6 +9,7 @@
 #include "engine/core/frame_pool.hpp"
 #include "engine/effects/collider_overlap_query.hpp"
 #include "engine/physics/physics_system.hpp"
+#include "engine/platform/app_events.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/tween/tween_system.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -51,6 +52,7 @@ void installEngineLayers(eng::World& world, Services& services) {
                                           services.assetDir);
     const AdStandIn ads = services.hasFlag("ads-offline") ? AdStandIn::Offline : adSettings().standIn;
     world.emplaceSystem<eng::AdSystem>(makeAdService(ads));
+    world.emplaceSystem<eng::AppEvents>();
     world.emplaceSystem<eng::RenderSystem>(services.render);
     if (services.hasFlag("immortal")) world.emplaceSystem<ImmortalCharacter>();
     // Room for the timed sequences a busy stage runs at once (every hit starts three), so none of
@@ -73,8 +75,10 @@ eng::InputScript::Locator controlLocator(eng::World& world) {
         if (!o || !o->activeInHierarchy()) return std::nullopt;
         auto* rect = o->get<eng::RectTransform>();
         if (!rect) return std::nullopt;
-        eng::Rect r = rect->laidOutRect();
-        if (r.w <= 0 || r.h <= 0) r = rect->screenRect();
+        // Where it is now, through its parents: the last layout pass may be frames old when nothing is
+        // drawn (a headless run draws only its last frame), and a page may have slid since.
+        eng::Rect r = rect->screenRect();
+        if (r.w <= 0 || r.h <= 0) r = rect->laidOutRect();
         return eng::Vec2{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
     };
 }

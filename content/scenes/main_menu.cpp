@@ -1,6 +1,8 @@
 #include "content/scenes/main_menu.hpp"
 
+#include "content/scenes/crystal_store.hpp"
 #include "content/scenes/language_prompt.hpp"
+#include "content/scenes/menu_pieces.hpp"
 #include "content/scenes/main_menu_options.hpp"
 #include "content/scenes/scene_change_screens.hpp"
 #include "content/scenes/settings_panel.hpp"
@@ -11,6 +13,8 @@
 #include "game/flow/level_loader_main_menu.hpp"
 #include "game/localisation/language_manager.hpp"
 #include "game/menu/menu_game_manager.hpp"
+#include "game/menu/offline_timer.hpp"
+#include "game/menu/power_menu.hpp"
 
 namespace content {
 
@@ -33,10 +37,16 @@ eng::Button& menuButton(eng::Object& parent, const char* name, eng::Vec2 at, eng
 }
 
 // The menu's labels follow the saved language; the options' drop-down and the first-start prompt change it.
-void addLanguageManager(eng::World& world, eng::Button& start, eng::Button& resume, eng::Button& newRun,
-                        const MenuOptions& options, const LanguageChoice& choice, const LanguagePrompt& prompt,
-                        const VolumeSliders& volumes, game::MenuGameManager& menu) {
-    auto& language = world.create("LanguageManager").add<game::LanguageManager>();
+eng::Button& sideButton(eng::Object& parent, const char* name, eng::Vec2 at, eng::Ref<game::AudioManager> audio) {
+    eng::Button& b = ui::makeButton(parent, name, name, Place::centred(at, {460, 130}));
+    if (eng::Text* caption = ui::captionOf(b)) caption->fontSize = 44;
+    addClick(b, audio);
+    return b;
+}
+
+void wireLanguageManager(game::LanguageManager& language, eng::Button& start, eng::Button& resume, eng::Button& newRun,
+                         const MenuOptions& options, const LanguageChoice& choice, const LanguagePrompt& prompt,
+                         const VolumeSliders& volumes, game::MenuGameManager& menu) {
     language.StartButton = ui::captionOf(start);
     language.ContinueButton = ui::captionOf(resume);
     language.NewRunButton = ui::captionOf(newRun);
@@ -71,11 +81,18 @@ void buildMainMenu(eng::World& world) {
 
     eng::Object& canvas = ui::makeCanvas(world, "UI", 10);
     buildMenuBackdrop(canvas, kWarm);
-    eng::Image& logo = ui::makeImage(canvas, "Title", "ui/title_logo.svg", Place::top({0, -60}, {1100, 330}));
+    // The menu's decoration slides away with it when the crystal store comes in.
+    eng::Object& decor = ui::makeGroup(canvas, "Decor").gameObject();
+    eng::Image& logo = ui::makeImage(decor, "Title", "ui/title_logo.svg", Place::top({0, -60}, {1100, 330}));
     addBob(logo.gameObject(), 10, 4.0f);
     // The hero, resting on a current of air beside the buttons.
-    eng::Image& bunny = ui::makeImage(canvas, "Bunny", "sprites/character/flap_up.svg", Place::centred({-560, -170}, {300, 300}));
+    eng::Image& bunny = ui::makeImage(decor, "Bunny", "sprites/character/flap_up.svg", Place::centred({-560, -170}, {300, 300}));
     addBob(bunny.gameObject(), 24, 1.6f);
+
+    // Objects start in the order they are made: the menu manager before the language table, whose start
+    // marks the saved language as chosen. Both come before the pages, which link their labels into them.
+    auto& menu = world.create("MenuGameManager").add<game::MenuGameManager>();
+    auto& language = world.create("LanguageManager").add<game::LanguageManager>();
 
     eng::RectTransform& buttons = ui::makeGroup(canvas, "Main Menu");
     eng::Object& group = buttons.gameObject();
@@ -89,14 +106,40 @@ void buildMainMenu(eng::World& world) {
     eng::Button& resume = menuButton(group, "Continue", {0, -150}, &audio);
     eng::Button& newRun = menuButton(group, "New Run", {0, -320}, &audio);
 
+    eng::Button& storeButton = sideButton(group, "Store", {640, -60}, &audio);
+    // The timed reward: the button shows the time left, and opens the crystal offer once it has run out.
+    eng::Button& getCrystals = sideButton(group, "Get Crystals", {640, -250}, &audio);
+    eng::Text* countdown = ui::captionOf(getCrystals);
+    countdown->gameObject().get<eng::RectTransform>()->sizeDelta = {-24, -40};
+    countdown->gameObject().get<eng::RectTransform>()->setAnchoredPosition({0, -12});
+    eng::Text& getCrystalsCaption = ui::makeLabel(getCrystals.gameObject(), "Caption", "Get Crystals",
+                                                 Place::top({0, -14}, {400, 40}), 30);
+    getCrystalsCaption.color = kGold;
+    getCrystalsCaption.bold = true;
+    language.GetCrystalText = &getCrystalsCaption;
+    auto& timer = getCrystals.gameObject().add<game::OfflineTimer>();
+    timer.counterText = countdown;
+    timer.GetCrystalsButton = &getCrystals;
+
+    game::PowerMEnu& crystalStore = buildCrystalStore(world, canvas, {&decor, &group}, language, &audio);
+    eng::Ref<game::PowerMEnu> storeRef(&crystalStore);
+    language.StoreButton = ui::captionOf(storeButton);
+    storeButton.onClick.addListener([storeRef] {
+        if (storeRef) storeRef->PowerMenu();
+    });
+    // The crystals held, over every page.
+    eng::Image& counterFrame = ui::makePanel(canvas, "Crystal Counter", Place::at({1, 1}, {-40, -40}, {290, 100}));
+    counterFrame.gameObject().get<eng::RectTransform>()->pivot = {1, 1};
+    eng::Text& counter = makeCrystalPrice(counterFrame.gameObject(), "Crystals", Place::fill(14), 48);
+
     MenuOptions options = buildMenuOptions(canvas, group, &audio);
     const VolumeSliders volumes = addVolumeSettings(canvas, options);
     const LanguageChoice choice = buildLanguageChoice(*options.panel);
     const LanguagePrompt prompt = buildLanguagePrompt(canvas, &audio);
-    // Before the language table: the table's start marks the saved language as chosen.
-    auto& menu = world.create("MenuGameManager").add<game::MenuGameManager>();
     menu.InitialSelectLanguage = prompt.panel;
-    addLanguageManager(world, start, resume, newRun, options, choice, prompt, volumes, menu);
+    menu.Crystalcounter = &counter;
+    wireLanguageManager(language, start, resume, newRun, options, choice, prompt, volumes, menu);
+
 
     eng::Object& curtain = buildTransitionCurtain(canvas);
     LoadingScreen loading = buildLoadingScreen(canvas);

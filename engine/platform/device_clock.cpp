@@ -1,5 +1,6 @@
 #include "engine/platform/device_clock.hpp"
 
+#include <atomic>
 #include <chrono>
 #include <ctime>
 
@@ -20,6 +21,8 @@ int64_t daysFromEpoch(int64_t y, unsigned m, unsigned d) {
 // 1970-01-01 in ticks since 0001-01-01.
 constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000LL;
 
+std::atomic<int64_t> clockShift{0};
+
 int64_t utcTicksAt(std::chrono::system_clock::time_point t) {
     using namespace std::chrono;
     const auto sinceEpoch = duration_cast<duration<int64_t, std::ratio<1, kTicksPerSecond>>>(t.time_since_epoch());
@@ -34,10 +37,15 @@ int64_t ticksFromCivil(int year, int month, int day, int hour, int minute, int s
     return kUnixEpochTicks + seconds * kTicksPerSecond;
 }
 
-int64_t utcTicksNow() { return utcTicksAt(std::chrono::system_clock::now()); }
+void shiftDeviceClock(int64_t ticks) { clockShift += ticks; }
+int64_t deviceClockShift() { return clockShift.load(); }
+
+int64_t utcTicksNow() { return utcTicksAt(std::chrono::system_clock::now()) + clockShift.load(); }
 
 int64_t localTicksNow() {
-    const auto now = std::chrono::system_clock::now();
+    const auto now = std::chrono::system_clock::now() +
+                     std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                         std::chrono::duration<int64_t, std::ratio<1, kTicksPerSecond>>(clockShift.load()));
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
     tzset();  // the device may have moved to another time zone since the last call

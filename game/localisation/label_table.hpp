@@ -48,23 +48,29 @@ public:
                            " is not one of the game's (0 English, 1 Spanish, 2 French); the labels stay as they are");
             return false;
         }
-        if (builtSizes_.empty()) builtSizes_.assign(rows_.size(), 0);
+        if (builtSizes_.empty()) builtSizes_.assign(rows_.size(), BuiltSize{});
         for (std::size_t i = 0; i < rows_.size(); ++i) {
             const LabelRow<Owner>& row = rows_[i];
             eng::Text* label = (owner.*row.label).get();
             if (!label) continue;
             label->text = owner.*row.texts[language];
             if (row.fontSizes[kEnglish] <= 0) continue;
-            if (builtSizes_[i] == 0) builtSizes_[i] = label->fontSize;
-            label->fontSize = static_cast<int>(std::lround(static_cast<double>(builtSizes_[i]) *
+            // A row linked to another label since takes that label's size as its own.
+            BuiltSize& built = builtSizes_[i];
+            if (built.label != label) built = {label, label->fontSize};
+            label->fontSize = static_cast<int>(std::lround(static_cast<double>(built.size) *
                                                            row.fontSizes[language] / row.fontSizes[kEnglish]));
         }
         return true;
     }
 
 private:
+    struct BuiltSize {
+        const eng::Text* label = nullptr;
+        int size = 0;
+    };
     std::span<const LabelRow<Owner>> rows_;
-    std::vector<int> builtSizes_;  // each sized row's label size as built, taken the first time it is written
+    std::vector<BuiltSize> builtSizes_;  // each sized row's label and its size as built, taken the first time it is written
 };
 
 }  // namespace game

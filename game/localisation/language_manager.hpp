@@ -49,6 +49,8 @@ public:
     eng::Ref<eng::Text> FenixFeatherText;
     eng::Ref<eng::Text> RuneText;
     eng::Ref<eng::Text> BackButtonStoreText;
+    eng::Ref<eng::Text> PowerUpDetailsBackButton;
+    eng::Ref<eng::Text> UpgradeDetailsBackButton;
     eng::Ref<eng::Text> CarrotPowerText;
     eng::Ref<eng::Text> EarShieldText;
     eng::Ref<eng::Text> RadishMissleText;
@@ -118,6 +120,7 @@ public:
     eng::Ref<eng::Text> RuneSlot1Select;
     eng::Ref<eng::Text> RuneSlot2Select;
     eng::Ref<eng::Text> RuneforgeBackButtonText;
+    eng::Ref<eng::Text> RuneChooserBackButton;
     eng::Ref<eng::Text> RuneName1;
     eng::Ref<eng::Text> RuneName2;
     eng::Ref<eng::Text> RuneName3;
