@@ -6,7 +6,7 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/ui_factory.hpp"
-#include "game/flow/audio_manager.hpp"
+#include "game/core/audio_manager.hpp"
 #include "game/localisation/language_manager.hpp"
 #include "game/menu/level_select.hpp"
 #include "game/menu/power_menu.hpp"

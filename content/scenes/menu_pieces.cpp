@@ -1,7 +1,7 @@
 #include "content/scenes/menu_pieces.hpp"
 
 #include "content/scenes/main_menu_options.hpp"
-#include "game/flow/audio_manager.hpp"
+#include "game/core/audio_manager.hpp"
 
 namespace content {
 

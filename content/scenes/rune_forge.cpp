@@ -2,7 +2,7 @@
 
 #include "content/scenes/menu_pieces.hpp"
 #include "engine/ui/ui_factory.hpp"
-#include "game/flow/audio_manager.hpp"
+#include "game/core/audio_manager.hpp"
 #include "game/localisation/language_manager.hpp"
 #include "game/menu/power_menu.hpp"
 #include "game/menu/rune_system.hpp"

@@ -227,7 +227,9 @@ TEST_F(CrystalStore, StartLevelsOpenByTheLevelReached) {
     for (int level = 1; level <= 5; ++level) {
         const std::string card = "UI/Store/Start Level/Level " + std::to_string(level);
         EXPECT_EQ(component<eng::Button>(card).interactable, level <= 2) << level;
-        if (level > 1) EXPECT_EQ(shown(card + "/Locked"), level > 2) << level;
+        if (level > 1) {
+            EXPECT_EQ(shown(card + "/Locked"), level > 2) << level;
+        }
     }
 }
 
