@@ -5,6 +5,8 @@
 #include "engine/core/input_script.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "engine/platform/data_folder.hpp"
+#include "engine/platform/log_file.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/render/render_system.hpp"
@@ -45,9 +47,13 @@ int runGame(const Options& options) {
     po.assetDir = assets.path;
     po.dataDir = options.dataDir;
     eng::Platform platform(po);
-    if (!platform.dataDir().empty()) eng::log::addFileSink(platform.dataDir() + "/starhollow.log");
+    const eng::DataFolder dataFolder = eng::claimDataFolder(platform.dataDir());
+    // Only the copy that holds the folder keeps the log there: a second copy would clobber the first's.
+    if (dataFolder.access == eng::Storage::Access::ReadWrite) eng::openLogFileIn(dataFolder.path);
     // After the log file opens, so the one line that explains every missing picture and sound is kept.
     if (!assets.problem.empty()) eng::log::warn(assets.problem);
+    // Before the world, so that it outlives every component that saves.
+    eng::Storage storage(dataFolder.path, {.access = dataFolder.access});
 
     std::optional<eng::InputScript> script;
     if (!options.script.empty()) {
@@ -62,7 +68,6 @@ int runGame(const Options& options) {
     eng::World world;
     world.random().setSeed(options.seed ? *options.seed
                                         : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    eng::Storage storage(platform.dataDir());
     content::Services services{platform.renderBackend(), storage, platform.assetDir(), options.headless, options.testFlags};
     content::installEngineLayers(world, services);
     content::registerContent(world, services);
@@ -71,6 +76,11 @@ int runGame(const Options& options) {
         return 2;
     }
 
+    // The OS may kill an app in the background without a word: its saves reach the device inside the
+    // notice, before the game goes on.
+    const int saveListener = platform.addAppEventListener([&storage](eng::AppEvent e) {
+        if (e == eng::AppEvent::Paused) storage.drain();
+    });
     // The OS may give no time after telling the app it goes to the background: the sound stops at once,
     // inside the notice, and comes back with the app.
     int backgroundListener = 0;
@@ -106,6 +116,8 @@ int runGame(const Options& options) {
     }
 
     if (backgroundListener) platform.removeAppEventListener(backgroundListener);
+    platform.removeAppEventListener(saveListener);
+    storage.drain();
     if (!options.screenshot.empty() && !platform.saveScreenshot(options.screenshot)) {
         std::fprintf(stderr, "starhollow: could not write the screenshot %s\n", options.screenshot.c_str());
         return 1;

@@ -7,6 +7,7 @@
 #include "engine/animation/animation_system.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/frame_pool.hpp"
+#include "engine/core/storage_system.hpp"
 #include "engine/effects/collider_overlap_query.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/platform/app_events.hpp"
@@ -54,6 +55,7 @@ void installEngineLayers(eng::World& world, Services& services) {
     world.emplaceSystem<eng::AdSystem>(makeAdService(ads));
     world.emplaceSystem<eng::AppEvents>();
     world.emplaceSystem<eng::RenderSystem>(services.render);
+    world.emplaceSystem<eng::StorageSystem>(services.storage);
     if (services.hasFlag("immortal")) world.emplaceSystem<ImmortalCharacter>();
     // Room for the timed sequences a busy stage runs at once (every hit starts three), so none of
     // their frames is first allocated mid-play.

@@ -1,64 +1,33 @@
 #include "engine/core/storage.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <utility>
 
 #include "engine/core/log.hpp"
+#include "engine/core/storage_files.hpp"
 
 namespace eng {
-namespace {
 
-std::string errnoText() { return std::strerror(errno); }
+namespace files = storage_files;
 
-// Closes the descriptor on every path out of a scope.
-struct FileDescriptor {
-    int fd = -1;
-    explicit FileDescriptor(int f) : fd(f) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-    // Closes now and reports whether the close itself failed (a late write error shows here).
-    bool close() {
-        int f = std::exchange(fd, -1);
-        return f < 0 || ::close(f) == 0;
-    }
-};
-
-bool writeAll(int fd, std::string_view bytes) {
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
+Storage::Storage(std::string folder, Options options)
+    : folder_(std::move(folder)),
+      durability_(options.durability),
+      access_(folder_.empty() ? Access::None : options.access),
+      writer_(options.writer) {
+    // Room for more files than the game saves, so that handing one over never grows the queue.
+    queue_.reserve(8);
 }
 
-// Sends the file's data to the device and waits for it, without a journal commit. A file system
-// that cannot do that alone gets a full data flush instead.
-bool writeOut(int fd) {
-    const unsigned flags = SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
-    if (::sync_file_range(fd, 0, 0, flags) == 0) return true;
-    if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == ESPIPE) return ::fdatasync(fd) == 0;
-    return false;
+Storage::~Storage() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
 }
-
-}  // namespace
-
-Storage::Storage(std::string folder, Durability durability)
-    : folder_(std::move(folder)), durability_(durability) {}
 
 bool Storage::isValidName(std::string_view name) {
     return !name.empty() && name != "." && name.find('/') == std::string_view::npos &&
@@ -72,97 +41,181 @@ std::string Storage::pathOf(std::string_view name) const {
     return path;
 }
 
-bool Storage::exists(std::string_view name) const {
-    if (!isValidName(name)) return false;
-    struct stat st {};
-    return ::stat(pathOf(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+void Storage::waitIdle() const {
+    if (writer_ != Writer::Thread) return;
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+}
+
+Storage::Read Storage::load(std::string_view name, std::size_t limit) const {
+    Read result;
+    if (access_ == Access::None) return result;
+    if (!isValidName(name)) {
+        result.outcome = Read::Outcome::Unreadable;
+        result.why = "not a plain file name";
+        return result;
+    }
+    waitIdle();  // a read sees every write asked before it
+    files::Descriptor folder = files::openFolder(folder_);
+    if (!folder.valid()) {
+        if (errno != ENOENT) {
+            result.outcome = Read::Outcome::Unreadable;
+            result.why = "cannot open the folder " + folder_ + ": " + files::errnoText();
+        }
+        return result;
+    }
+    const std::string fileName(name);
+    files::ReadResult read = files::readRegular(folder.get(), fileName.c_str(), limit);
+    result.bytes = std::move(read.bytes);
+    result.why = std::move(read.why);
+    result.outcome = read.outcome == files::ReadResult::Outcome::Read      ? Read::Outcome::Read
+                     : read.outcome == files::ReadResult::Outcome::Missing ? Read::Outcome::Missing
+                                                                           : Read::Outcome::Unreadable;
+    return result;
 }
 
 std::optional<std::string> Storage::read(std::string_view name) const {
-    if (!isValidName(name)) {
-        log::error("storage: refused to read \"" + std::string(name) + "\": not a plain file name");
-        return std::nullopt;
-    }
-    const std::string path = pathOf(name);
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.fd < 0) {
-        if (errno != ENOENT) log::error("storage: cannot open " + path + " for reading: " + errnoText());
-        return std::nullopt;
-    }
-    std::string bytes;
-    char chunk[16384];
-    for (;;) {
-        ssize_t n = ::read(file.fd, chunk, sizeof chunk);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            log::error("storage: cannot read " + path + ": " + errnoText());
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        bytes.append(chunk, static_cast<std::size_t>(n));
-    }
-    return bytes;
+    Read result = load(name);
+    if (result.outcome == Read::Outcome::Read) return std::move(result.bytes);
+    if (result.outcome == Read::Outcome::Unreadable)
+        log::error("storage: refused to read " + pathOf(log::printable(name)) + ": " + result.why);
+    return std::nullopt;
+}
+
+bool Storage::exists(std::string_view name) const {
+    if (access_ == Access::None || !isValidName(name)) return false;
+    waitIdle();
+    files::Descriptor folder = files::openFolder(folder_);
+    return folder.valid() && files::kindAt(folder.get(), std::string(name).c_str()) != files::Kind::Missing;
 }
 
 Storage::File& Storage::fileNamed(std::string_view name) {
     auto found = files_.find(name);
     if (found == files_.end()) {
-        std::string path = pathOf(name);
-        std::string temp = path + ".tmp";
-        found = files_.emplace(std::string(name), File{std::move(path), std::move(temp)}).first;
+        File file;
+        file.name = std::string(name);
+        file.temp = file.name + ".tmp";
+        file.path = pathOf(name);
+        file.tempPath = pathOf(file.temp);
+        found = files_.emplace(file.name, std::move(file)).first;
     }
     return found->second;
 }
 
-bool Storage::writeOrExplain(const File& target, std::string_view bytes, std::string& why) const {
-    const std::string& temp = target.temp;
-    const std::string& path = target.path;
-    FileDescriptor file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-    if (file.fd < 0) {
-        why = "cannot create " + temp + ": " + errnoText();
-        return false;
-    }
-    bool ok = writeAll(file.fd, bytes);
-    if (!ok) why = "cannot write " + temp + ": " + errnoText();
-    if (ok && durability_ == Durability::Synced && ::fdatasync(file.fd) != 0) {
-        why = "cannot flush " + temp + ": " + errnoText();
-        ok = false;
-    }
-    if (ok && durability_ == Durability::Ordered && !writeOut(file.fd)) {
-        why = "cannot write out " + temp + ": " + errnoText();
-        ok = false;
-    }
-    if (!file.close() && ok) {
-        why = "cannot close " + temp + ": " + errnoText();
-        ok = false;
-    }
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-        why = "cannot replace " + path + ": " + errnoText();
-        ok = false;
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (durability_ == Durability::Synced) {
-        // The rename is done; a folder that cannot be synced only weakens the power-loss promise.
-        FileDescriptor dir(::open(folder_.empty() ? "." : folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (dir.fd >= 0) ::fsync(dir.fd);
-    }
-    return true;
-}
-
 bool Storage::write(std::string_view name, std::string_view bytes) {
     ++writesAsked_;
+    if (access_ != Access::ReadWrite) return false;
     if (!isValidName(name)) {
-        log::error("storage: refused to write \"" + std::string(name) + "\": not a plain file name");
+        log::error("storage: refused to write \"" + log::printable(name) + "\": not a plain file name");
         return false;
     }
     File& file = fileNamed(name);
+    if (writer_ == Writer::Caller) return replace(file, bytes);
+    handOver(file, bytes);
+    return true;
+}
+
+void Storage::handOver(File& file, std::string_view bytes) {
+    {
+        std::lock_guard lock(mutex_);
+        // The slot keeps its room between saves, so a warm save copies without allocating.
+        if (file.pending.capacity() < bytes.size()) file.pending.reserve(std::max(2 * bytes.size(), kSlotRoom));
+        file.pending.assign(bytes.data(), bytes.size());
+        if (!file.queued) {
+            file.queued = true;
+            queue_.push_back(&file);
+        }
+        if (!thread_.joinable()) thread_ = std::thread([this] { runWriter(); });
+    }
+    wake_.notify_one();
+}
+
+void Storage::runWriter() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+        if (queue_.empty()) return;  // stopping, and nothing left to write
+        File& file = *queue_.front();
+        queue_.erase(queue_.begin());
+        file.queued = false;
+        file.writing.assign(file.pending);
+        busy_ = true;
+        lock.unlock();
+        const bool ok = replace(file, file.writing);
+        lock.lock();
+        busy_ = false;
+        if (!ok) failed_ = true;
+        if (queue_.empty()) idle_.notify_all();
+    }
+}
+
+bool Storage::drain() {
+    if (writer_ != Writer::Thread) return true;
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+    return !std::exchange(failed_, false);
+}
+
+bool Storage::replaceOrExplain(const File& target, std::string_view bytes, std::string& why, bool& previousKept) const {
+    previousKept = false;
+    const std::string& tempPath = target.tempPath;
+    files::Descriptor folder = files::openFolder(folder_);
+    if (!folder.valid()) {
+        why = "cannot create " + tempPath + ": cannot open the folder: " + files::errnoText();
+        return false;
+    }
+    const int dir = folder.get();
+    files::Kind removed = files::Kind::Missing;
+    files::Descriptor file = files::createNew(dir, target.temp.c_str(), why, &removed);
+    if (removed != files::Kind::Missing)
+        log::warn("storage: removed " + std::string(files::kindName(removed)) + " at " + tempPath +
+                  ", where a save writes its temporary file");
+    if (!file.valid()) {
+        why = "cannot create " + tempPath + ": " + why;
+        previousKept = files::kindAt(dir, target.name.c_str()) == files::Kind::Regular;
+        return false;
+    }
+    bool ok = files::writeAll(file.get(), bytes);
+    if (!ok) why = "cannot write " + tempPath + ": " + files::errnoText();
+    if (ok && durability_ == Durability::Synced && !files::syncData(file.get())) {
+        why = "cannot sync " + tempPath + ": " + files::errnoText();
+        ok = false;
+    }
+    if (ok && durability_ == Durability::Ordered && !files::writeOutData(file.get())) {
+        why = "cannot write out " + tempPath + ": " + files::errnoText();
+        ok = false;
+    }
+    if (!file.close() && ok) {
+        why = "cannot close " + tempPath + ": " + files::errnoText();
+        ok = false;
+    }
+    const files::Kind there = files::kindAt(dir, target.name.c_str());
+    previousKept = there == files::Kind::Regular;
+    if (ok && there == files::Kind::Directory) {
+        why = "cannot replace " + target.path + ": it is a directory";
+        ok = false;
+    }
+    if (ok && !files::renameIn(dir, target.temp.c_str(), target.name.c_str())) {
+        why = "cannot replace " + target.path + ": " + files::errnoText();
+        ok = false;
+    }
+    if (!ok) {
+        files::removeIn(dir, target.temp.c_str());
+        return false;
+    }
+    previousKept = false;
+    // The rename is done; a folder that cannot be synced only weakens the power-loss promise.
+    if (durability_ == Durability::Synced) files::syncAll(dir);
+    return true;
+}
+
+bool Storage::replace(File& file, std::string_view bytes) {
     std::string why;  // stays empty, and so off the heap, unless the write fails
-    if (!writeOrExplain(file, bytes, why)) {
+    bool previousKept = false;
+    if (!replaceOrExplain(file, bytes, why, previousKept)) {
         if (file.failedWrites++ == 0)
-            log::error("storage: " + why + "; the previous file is kept (further failures of this file are counted, not logged, until it saves again)");
+            log::error("storage: " + why + (previousKept ? "; the previous file is kept" : "; nothing is saved under that name") +
+                       " (further failures of this file are counted, not logged, until it saves again)");
         return false;
     }
     if (file.failedWrites > 0) {
@@ -173,8 +226,48 @@ bool Storage::write(std::string_view name, std::string_view bytes) {
 }
 
 bool Storage::remove(std::string_view name) {
-    if (!isValidName(name)) return false;
-    return ::unlink(pathOf(name).c_str()) == 0 || errno == ENOENT;
+    if (access_ != Access::ReadWrite || !isValidName(name)) return false;
+    waitIdle();
+    files::Descriptor folder = files::openFolder(folder_);
+    if (!folder.valid()) return errno == ENOENT;
+    return files::removeIn(folder.get(), std::string(name).c_str()) || errno == ENOENT;
+}
+
+std::optional<std::string> Storage::keepAside(std::string_view name, std::string* why) {
+    auto fail = [&](std::string text) -> std::optional<std::string> {
+        if (why) *why = std::move(text);
+        return std::nullopt;
+    };
+    if (access_ != Access::ReadWrite) return fail("the folder is not written");
+    if (!isValidName(name)) return fail("not a plain file name");
+    waitIdle();
+    files::Descriptor folder = files::openFolder(folder_);
+    if (!folder.valid()) return fail("cannot open the folder: " + files::errnoText());
+    const int dir = folder.get();
+    const std::string source(name);
+    const files::Kind kind = files::kindAt(dir, source.c_str());
+    if (kind == files::Kind::Missing) return fail("there is nothing to keep");
+    if (kind == files::Kind::Directory) return fail("it is a directory, which no save replaces");
+    const std::string kept = source + ".unreadable";
+    auto slot = [&](int n) { return n == 0 ? kept : kept + "." + std::to_string(n); };
+    // Oldest first, each a place further; a directory in a slot just stops that one move.
+    files::removeIn(dir, slot(kKept - 1).c_str());
+    for (int n = kKept - 1; n > 0; --n) files::renameIn(dir, slot(n - 1).c_str(), slot(n).c_str());
+    if (!files::renameIn(dir, source.c_str(), kept.c_str()))
+        return fail("cannot move it to " + kept + ": " + files::errnoText());
+    return pathOf(kept);
+}
+
+void Storage::removeLeftovers(std::string_view name) {
+    if (access_ != Access::ReadWrite || !isValidName(name)) return;
+    waitIdle();  // never the temporary file of a save being written
+    files::Descriptor folder = files::openFolder(folder_);
+    if (!folder.valid()) return;
+    const std::string temp = std::string(name) + ".tmp";
+    const files::Kind kind = files::kindAt(folder.get(), temp.c_str());
+    if (kind == files::Kind::Missing || kind == files::Kind::Directory) return;
+    if (files::removeIn(folder.get(), temp.c_str()))
+        log::info("storage: removed " + pathOf(temp) + ", left by a save that did not finish");
 }
 
 }  // namespace eng

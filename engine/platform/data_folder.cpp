@@ -1,16 +1,18 @@
 #include "engine/platform/data_folder.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/storage_files.hpp"
 
 #include <SDL.h>
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace eng {
 
 namespace {
+
+namespace files = storage_files;
 
 std::string osAppFolder() {
     char* path = SDL_GetPrefPath("Starhollow", "Starhollow");
@@ -25,16 +27,25 @@ std::string withoutTrailingSeparator(std::string path) {
     return path;
 }
 
-// An existing folder can still refuse writes (read-only mount, permissions): try a probe file.
-bool canWriteIn(const std::filesystem::path& folder) {
-    const auto probe = folder / ".write-probe";
-    {
-        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
-        if (!out || !(out << 'x') || !out.flush()) return false;
+// An existing folder can still refuse writes (a read-only mount, permissions, a full disk): write a
+// probe file, made new so that nothing already at its name is written through.
+bool canWriteIn(const std::string& folder, std::string& why) {
+    constexpr const char* kProbe = ".write-probe";
+    files::Descriptor dir = files::openFolder(folder);
+    if (!dir.valid()) {
+        why = files::errnoText();
+        return false;
     }
-    std::error_code ignored;
-    std::filesystem::remove(probe, ignored);
-    return true;
+    files::Descriptor probe = files::createNew(dir.get(), kProbe, why);
+    if (!probe.valid()) return false;
+    bool ok = files::writeAll(probe.get(), "x") && files::syncData(probe.get());
+    if (!ok) why = files::errnoText();
+    if (!probe.close() && ok) {
+        why = files::errnoText();
+        ok = false;
+    }
+    files::removeIn(dir.get(), kProbe);
+    return ok;
 }
 
 }  // namespace
@@ -48,12 +59,32 @@ std::string prepareDataFolder(const std::string& override) {
     folder = withoutTrailingSeparator(folder);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error || !std::filesystem::is_directory(folder) || !canWriteIn(folder)) {
-        const std::string reason = error ? error.message() : "not writable";
+    if (error || !std::filesystem::is_directory(folder)) {
+        const std::string reason = error ? error.message() : "not a directory";
         log::warn("Data folder " + folder + " cannot be used (" + reason + "): the game runs without saving");
         return "";
     }
     return folder;
+}
+
+DataFolder claimDataFolder(const std::string& path) {
+    DataFolder result;
+    if (path.empty()) return result;
+    result.path = path;
+    result.access = Storage::Access::ReadOnly;
+    result.lock = FolderLock::take(path);
+    if (result.lock.outcome() == FolderLock::Outcome::InUse) {
+        log::warn("Data folder " + path + " is in use by another copy of the game: this one runs without saving");
+        return result;
+    }
+    std::string why = result.lock.why();
+    if (!result.lock.held() || !canWriteIn(path, why)) {
+        result.lock = FolderLock();
+        log::warn("Data folder " + path + " cannot be written (" + why + "): the game runs without saving");
+        return result;
+    }
+    result.access = Storage::Access::ReadWrite;
+    return result;
 }
 
 }  // namespace eng

@@ -25,6 +25,7 @@ void WholeGame::SetUp() {
 
 void WholeGame::TearDown() {
     world.reset();
+    storage.reset();  // its writer finishes before the folder goes
     std::error_code ignored;
     std::filesystem::remove_all(dataDir, ignored);
 }
@@ -46,6 +47,7 @@ void WholeGame::run(double seconds, const std::function<bool()>& until) {
 }
 
 std::string WholeGame::savedJson() const {
+    storage->drain();
     std::ifstream in(dataDir + "/player.text");
     std::stringstream ss;
     ss << in.rdbuf();

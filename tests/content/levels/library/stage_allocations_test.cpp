@@ -4,6 +4,7 @@
 
 #include "content/whole_game_fixture.hpp"
 
+#include "engine/core/storage_files.hpp"
 #include "game/bosses/wyrm/boss_wyrm.hpp"
 #include "game/core/object_pooler.hpp"
 #include "game/state/game_stats.hpp"
@@ -35,6 +36,7 @@ std::string castingRhythm(int seconds, double from = 0) {
 
 struct PlayCount {
     size_t framesSaving = 0, framesMakingObjects = 0, allocations = 0, framesAllocating = 0, savingFramesAllocating = 0;
+    size_t fileSystemCalls = 0;  // by the frame's own thread: a checkpoint hands its bytes to the writer
     bool enemiesCame = false;  // waves come and go: between two there may be no enemy at all
 };
 
@@ -56,9 +58,11 @@ PlayCount StageAllocations::countAllocations(int frames) {
         rootsBefore.assign(world->roots().begin(), world->roots().end());
         const size_t objectsBefore = world->objectCount();
         const size_t writesBefore = storage->writesAsked();
+        const size_t callsBefore = eng::storage_files::callsOnThisThread();
         testing_support::AllocationCounter allocations;
         world->frame(kFrame);
         const size_t allocated = allocations.count();
+        counted.fileSystemCalls += eng::storage_files::callsOnThisThread() - callsBefore;
         // Groups come under their spawner, pickup groups at the root.
         if (world->objectCount() > objectsBefore || madeARoot(rootsBefore, world->roots()))
             ++counted.framesMakingObjects;
@@ -102,6 +106,7 @@ TEST_F(StageAllocations, BusyLibraryStageFramesAllocateNothing) {
     const PlayCount counted = countAllocations(1500);
     EXPECT_EQ(counted.allocations, 0u) << "in " << counted.framesAllocating << " frames, "
                                        << counted.savingFramesAllocating << " of them saving";
+    EXPECT_EQ(counted.fileSystemCalls, 0u) << "the checkpoints' saves are written off the frame";
     // And it was busy: groups came back, the checkpoints saved, missiles and shots were in flight.
     EXPECT_GT(counted.framesMakingObjects, 3u);
     EXPECT_GT(counted.framesSaving, 0u);
