@@ -28,7 +28,7 @@ GameStats* state(const char* operation) {
 
 void LevelLoaderMainMenu::onStart() {
     GameStats* stats = state("start");
-    const bool runInProgress = stats && stats->RunInProgress;
+    const bool runInProgress = stats && stats->canContinueRun();
     show(StartButton, !runInProgress);
     show(NewRunButton, runInProgress);
     show(ContinueRunButton, runInProgress);
@@ -88,7 +88,7 @@ void LevelLoaderMainMenu::applyRunItems() {
 void LevelLoaderMainMenu::LoadSavedLevel() {
     if (leaving_) return;
     GameStats* stats = state("LoadSavedLevel");
-    if (!stats) return;
+    if (!stats || !stats->canContinueRun()) return;
     const bool inStore = stats->isInStore;
     stats->LevelIndicator = stats->SavedLevelIndicator;
     stats->LevelCount = stats->SavedLevelCount;

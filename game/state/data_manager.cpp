@@ -13,21 +13,22 @@ bool DataManager::SaveJson() {
 }
 
 bool DataManager::LoadJson(std::string* why) {
-    if (!storage_ || !storage_->exists(file)) {
-        ReadFromFile(file);  // reports the missing file
+    eng::Storage::Read text = storage_ ? storage_->load(file) : eng::Storage::Read{};
+    if (text.outcome == eng::Storage::Read::Outcome::Missing) {
+        eng::log::warn("fileNotFound");
         if (why) *why = "the file does not exist";
         return false;
     }
-    auto text = storage_->read(file);
-    if (!text) {
-        if (why) *why = "the file cannot be read";
+    if (text.outcome == eng::Storage::Read::Outcome::Unreadable) {
+        if (why) *why = text.why;
         return false;
     }
-    auto read = readSaveJson(*text);
+    auto read = readSaveJson(text.bytes);
     if (!read.record) {
         if (why) *why = read.error;
         return false;
     }
+    for (const std::string& note : read.notes) eng::log::warn(GetFilePath(file) + ": " + note);
     data = PlayerData2(*read.record);
     return true;
 }

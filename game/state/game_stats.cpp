@@ -115,12 +115,25 @@ void GameStats::SaveStats() {
     else eng::log::error("GameStats: no DataManager, the progress is not saved");
 }
 
+std::string GameStats::keepUnreadable(std::string_view name) {
+    eng::Storage* s = storage();
+    if (!s || !s->canWrite()) return {};  // nothing is saved over it either
+    std::string why;
+    if (auto kept = s->keepAside(name, &why)) return "; kept as " + *kept;
+    return "; not kept aside (" + why + ")";
+}
+
 void GameStats::LoadPlayer() {
     if (!myDataManager) {
         eng::log::error("GameStats: no DataManager, the initial values are kept");
         return;
     }
     DataManager& dm = *myDataManager;
+    eng::Storage* s = storage();
+    if (s) {
+        s->removeLeftovers(dm.file);
+        s->removeLeftovers(SaveSystem::kFileName);
+    }
     if (dm.IsFilePresent()) {
         std::string why;
         if (dm.LoadJson(&why)) {
@@ -129,13 +142,13 @@ void GameStats::LoadPlayer() {
             debugLoad = "Loaded from Json";
             return;
         }
-        // The legacy file is written by the same saves, so it holds the same progress.
-        eng::log::error(dm.GetFilePath(dm.file) + " cannot be loaded (" + why + "); loading " +
-                        dm.GetFilePath(SaveSystem::kFileName) + " instead");
+        // The legacy file is written by the same saves, so it holds the same progress. The JSON file
+        // is replaced at the next save: it is kept aside first, for support or the save tool.
+        eng::log::error(dm.GetFilePath(dm.file) + " cannot be loaded (" + why + ")" + keepUnreadable(dm.file) +
+                        "; loading " + dm.GetFilePath(SaveSystem::kFileName) + " instead");
     }
     eng::log::info("loaded binary");
     debugLoad = "Loaded from binary";
-    eng::Storage* s = storage();
     if (!s) {
         eng::log::error("save file not found in" + dm.GetFilePath(SaveSystem::kFileName));
         return;
@@ -144,8 +157,20 @@ void GameStats::LoadPlayer() {
     if (auto record = SaveSystem::loadPlayer(*s, &why)) {
         copyRecordToStats(*record, *this);
     } else if (s->exists(SaveSystem::kFileName)) {
-        eng::log::error(s->pathOf(SaveSystem::kFileName) + " cannot be loaded (" + why + "); the initial values are kept");
+        eng::log::error(s->pathOf(SaveSystem::kFileName) + " cannot be loaded (" + why + ")" +
+                        keepUnreadable(SaveSystem::kFileName) + "; the initial values are kept");
     }
+}
+
+bool GameStats::canContinueRun() const {
+    if (!RunInProgress) return false;
+    // Continuing moves a stage count of 4 on to the next level's first stage, as leaving a store does.
+    const int level = SavedLevelIndicator, stage = SavedLevelCount;
+    const bool inTheGame = stage == 4 ? level >= 0 && level <= 5 : level >= 1 && level <= 6 && stage >= 1 && stage <= 3;
+    if (inTheGame) return true;
+    eng::log::warn("the saved run at level " + std::to_string(SavedLevelIndicator) + ", stage " +
+                   std::to_string(SavedLevelCount) + " is no place in the game: it is not offered to continue");
+    return false;
 }
 
 void GameStats::ResetStats() {

@@ -114,6 +114,11 @@ public:
     // JSON first, else the legacy file; a file that does not load leaves the fields as they are.
     void LoadPlayer();
     void ResetStats();
+    // A run is saved and its level (1 to 6) and stage (1 to 3, or 4 for the next level's first) are
+    // places of the game. A saved run
+    // outside them (a damaged or edited file) would send Continue to a scene that does not exist:
+    // it is not offered, with one log line, and the save itself is left as it is.
+    bool canContinueRun() const;
 
 private:
     // The legacy save's record and bytes, kept between saves so that a save, once warm, allocates
@@ -122,6 +127,8 @@ private:
     std::string legacyBytes_;
 
     eng::Storage* storage() const;
+    // Moves an unreadable save file out of the way of the next save; the log line's tail naming the copy.
+    std::string keepUnreadable(std::string_view name);
     void refreshPowerMirrors();
 };
 

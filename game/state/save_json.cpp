@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.hpp"
+
 namespace game {
 namespace {
 
@@ -111,7 +113,8 @@ public:
         return true;
     }
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
-        if (error.empty()) error = "not JSON at byte " + std::to_string(position) + ": " + ex.what();
+        // The parser's message quotes the bytes it stopped at, which may be anything.
+        if (error.empty()) error = "not JSON at byte " + std::to_string(position) + ": " + eng::log::printable(ex.what());
         return false;
     }
 
@@ -135,7 +138,7 @@ private:
         if (depth_ == 0)
             error = std::string("the text holds ") + what + ", not an object";
         else
-            error = "\"" + currentName_ + "\" holds " + what + ", which is not its type";
+            error = eng::log::quoted(currentName_) + " holds " + what + ", which is not its type";
         return false;
     }
 
@@ -221,11 +224,15 @@ SaveRecordRead readSaveJson(std::string_view text) {
     try {
         ok = json::sax_parse(text.data(), text.data() + text.size(), &reader);
     } catch (const std::exception& e) {  // the parser reports through the reader; this is a last guard
-        reader.error = e.what();
+        reader.error = eng::log::printable(e.what());
     }
-    if (ok && reader.error.empty()) return {std::move(reader.record), {}};
+    if (ok && reader.error.empty()) {
+        SaveRecordRead read{std::move(reader.record), {}, {}};
+        fitArrayLengths(*read.record, read.notes);
+        return read;
+    }
     if (reader.error.empty()) reader.error = "not JSON";
-    return {std::nullopt, reader.error};
+    return {std::nullopt, reader.error, {}};
 }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include <set>
 #include <type_traits>
 
+#include "engine/core/log.hpp"
+
 namespace game {
 namespace {
 
@@ -178,7 +180,12 @@ public:
             if (!in_.u8(type)) return failWith("file ends before the message end");
             bool ok = false;
             switch (type) {
-                case MessageEnd: return finish();
+                case MessageEnd:
+                    // A serializer writes nothing after the end: bytes there are another file's, or damage.
+                    if (in_.remaining() > 0)
+                        return failWith(std::to_string(in_.remaining()) + " bytes follow the message end at byte " +
+                                        std::to_string(at));
+                    return finish();
                 case BinaryLibrary: ok = library(); break;
                 case ClassWithMembersAndTypes: ok = classRecord(); break;
                 case ArraySinglePrimitive: ok = arrayRecord(nullptr); break;
@@ -204,7 +211,7 @@ private:
     // Array members whose value is a reference, resolved once every record has been read.
     std::vector<std::pair<int, std::int32_t>> references_;
 
-    SaveRecordRead fail() { return {std::nullopt, why_}; }
+    SaveRecordRead fail() { return {std::nullopt, why_, {}}; }
     SaveRecordRead failWith(std::string why) {
         why_ = std::move(why);
         return fail();
@@ -251,7 +258,7 @@ private:
         if (!in_.i32(classId_)) return truncated("the class record");
         if (!newObjectId(classId_)) return false;
         if (!in_.lengthPrefixed(className, why_)) return false;
-        if (className != kLegacyClassName) return refuse("the object is of class \"" + className + "\", not PlayerData");
+        if (className != kLegacyClassName) return refuse("the object is of class " + eng::log::quoted(className) + ", not PlayerData");
         if (!in_.i32(memberCount)) return truncated("the class record");
         if (memberCount != kSaveFieldCount)
             return refuse("PlayerData has " + std::to_string(memberCount) + " members, not " +
@@ -264,8 +271,8 @@ private:
             std::string name;
             if (!in_.lengthPrefixed(name, why_)) return false;
             int f = saveFieldIndex(name);
-            if (f < 0) return refuse("PlayerData has no member \"" + name + "\"");
-            if (seen[f]) return refuse("member \"" + name + "\" appears twice");
+            if (f < 0) return refuse("PlayerData has no member " + eng::log::quoted(name));
+            if (seen[f]) return refuse("member " + eng::log::quoted(name) + " appears twice");
             seen[f] = true;
             fieldOf[m] = f;
         }
@@ -394,7 +401,9 @@ private:
                                 std::to_string(id) + ", which is not a flag array of the file");
             *std::get<std::vector<bool>*>(fields_[f].ref) = found->second.values;
         }
-        return {std::move(record_), {}};
+        SaveRecordRead read{std::move(record_), {}, {}};
+        fitArrayLengths(*read.record, read.notes);
+        return read;
     }
 };
 

@@ -23,7 +23,7 @@ std::string writeLegacySave(const SaveRecord& record);
 // lengths it does not grow: a save that keeps its buffer allocates nothing for the file.
 void writeLegacySave(const SaveRecord& record, std::string& out);
 
-// The record the file holds, or why it holds none. Bytes after the message end are ignored.
+// The record the file holds, or why it holds none. Bytes after the message end make it malformed.
 SaveRecordRead readLegacySave(std::string_view bytes);
 
 }  // namespace game

@@ -128,10 +128,18 @@ const std::array<SaveField, kSaveFieldCount>& saveFieldLayout();
 // Position of the field called name, or -1 when no field has that name.
 int saveFieldIndex(std::string_view name);
 
-// What a reader makes of a file: the record, or why there is none.
+// What a reader makes of a file: the record, or why there is none; and what it had to mend, one
+// line each (an array of the wrong length).
 struct SaveRecordRead {
     std::optional<SaveRecord> record;
     std::string error;
+    std::vector<std::string> notes;
 };
+
+// Brings each array of a record read from a file to the length a new record has: missing entries
+// take a new record's value, entries beyond are dropped. One note per array that was mended. A file's
+// array of any other length would be written back at that length at every save, and an empty one
+// would lose every flag the game sets in it afterwards.
+void fitArrayLengths(SaveRecord& record, std::vector<std::string>& notes);
 
 }  // namespace game

@@ -12,21 +12,22 @@ bool SavePlayer(const PlayerData& record, eng::Storage& storage, std::string& by
 }
 
 std::optional<PlayerData> loadPlayer(const eng::Storage& storage, std::string* why) {
-    if (!storage.exists(kFileName)) {
+    eng::Storage::Read bytes = storage.load(kFileName);
+    if (bytes.outcome == eng::Storage::Read::Outcome::Missing) {
         eng::log::error("save file not found in" + storage.pathOf(kFileName));
         if (why) *why = "the file does not exist";
         return std::nullopt;
     }
-    auto bytes = storage.read(kFileName);
-    if (!bytes) {
-        if (why) *why = "the file cannot be read";
+    if (bytes.outcome == eng::Storage::Read::Outcome::Unreadable) {
+        if (why) *why = bytes.why;
         return std::nullopt;
     }
-    auto read = readLegacySave(*bytes);
+    auto read = readLegacySave(bytes.bytes);
     if (!read.record) {
         if (why) *why = read.error;
         return std::nullopt;
     }
+    for (const std::string& note : read.notes) eng::log::warn(storage.pathOf(kFileName) + ": " + note);
     return PlayerData(*read.record);
 }
 

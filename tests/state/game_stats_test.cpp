@@ -5,6 +5,7 @@
 #include "content/powers/power_catalogue.hpp"
 #include "game/state/debug_load_save_system.hpp"
 #include "state/state_fixture.hpp"
+#include "support/log_capture.hpp"
 
 using game::GameStats;
 using game::Power;
@@ -223,4 +224,28 @@ TEST_F(GameStatsTest, TheDebugLabelShowsWhichFileWasLoaded) {
     labelObject.add<game::debugLoadSaveSystem>();
     frame();
     EXPECT_EQ(labelObject.get<eng::Text>()->text, "Loaded from binary");
+}
+
+TEST_F(GameStatsTest, ASavedRunOutsideTheGamesLevelsAndStagesIsNotOfferedToContinue) {
+    // Continue once went to a scene that does not exist and showed the loading screen for ever.
+    struct Case {
+        bool running;
+        int level, stage;
+        bool offered;
+    } cases[] = {
+        {true, 1, 1, true},   {true, 6, 3, true},  {true, 5, 4, true},  // 4: the next level's first stage
+        {false, 1, 1, false}, {true, 0, 1, false}, {true, 7, 1, false}, {true, 6, 4, false},
+        {true, 3, 0, false},  {true, 3, 5, false}, {true, -2, 2, false}, {true, 2147483647, 4, false},
+    };
+    GameStats& stats = createState();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.level << "/" << c.stage);
+        stats.RunInProgress = c.running;
+        stats.SavedLevelIndicator = c.level;
+        stats.SavedLevelCount = c.stage;
+        testing_support::LogCapture log;
+        EXPECT_EQ(stats.canContinueRun(), c.offered);
+        EXPECT_EQ(log.lines().size(), c.running && !c.offered ? 1u : 0u);
+        EXPECT_TRUE(stats.RunInProgress == c.running && stats.SavedLevelIndicator == c.level) << "the save is left as it is";
+    }
 }

@@ -145,12 +145,17 @@ TEST(SaveJsonReader, AcceptsWhatItShould) {
         {"unknown keys of every kind are ignored",
          R"({"Future":{"a":[1,{"b":null}],"c":"x"},"Other":[[[]]],"Coins":3,"Note":"hi"})",
          [](const SaveRecord& r) { EXPECT_EQ(r.Coins, 3); }},
-        {"a shorter array replaces the whole array",
+        {"a shorter array gives its entries and new ones after them",
          R"({"AchivementConditions":[true,false,true]})",
-         [](const SaveRecord& r) { EXPECT_EQ(r.AchivementConditions, (std::vector<bool>{true, false, true})); }},
-        {"a longer array keeps its length", R"({"skinConditions":[true,true,true,true,true,true,true,true]})",
-         [](const SaveRecord& r) { EXPECT_EQ(r.skinConditions.size(), 8u); }},
-        {"an empty array", R"({"unlockedRunes":[]})", [](const SaveRecord& r) { EXPECT_TRUE(r.unlockedRunes.empty()); }},
+         [](const SaveRecord& r) {
+             std::vector<bool> expected(17, false);
+             expected[0] = expected[2] = true;
+             EXPECT_EQ(r.AchivementConditions, expected);
+         }},
+        {"a longer array is cut to the record's length", R"({"skinConditions":[true,true,true,true,true,true,true,true]})",
+         [](const SaveRecord& r) { EXPECT_EQ(r.skinConditions, std::vector<bool>(6, true)); }},
+        {"an empty array is a new one", R"({"unlockedRunes":[]})",
+         [](const SaveRecord& r) { EXPECT_EQ(r.unlockedRunes, std::vector<bool>(10, false)); }},
         {"the last of duplicate keys wins", R"({"level":2,"level":3})",
          [](const SaveRecord& r) { EXPECT_EQ(r.level, 3); }},
         {"whitespace and a byte-order mark", "\xEF\xBB\xBF { \"Crystals\" : 2.5 ,\n\"RunInProgress\": true }",

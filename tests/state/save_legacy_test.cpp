@@ -108,7 +108,7 @@ TEST(LegacyReader, ReadsTheShapesOtherWritersProduce) {
              else b.u8(9).i32(f == game::saveFieldIndex("AchivementConditions") ? 3 : 4);
          }, [&](NrbfBuilder& b) { b.boolArray(3, full.AchivementConditions).boolArray(4, full.unlockedRunes).end(); }),
          [&](const SaveRecord& r) {
-             EXPECT_TRUE(r.skinConditions.empty());
+             EXPECT_EQ(r.skinConditions, SaveRecord{}.skinConditions);
              EXPECT_EQ(r.AchivementConditions, full.AchivementConditions);
              EXPECT_EQ(r.unlockedRunes, full.unlockedRunes);
          }},
@@ -118,18 +118,16 @@ TEST(LegacyReader, ReadsTheShapesOtherWritersProduce) {
              else if (f == game::saveFieldIndex("unlockedRunes")) b.u8(9).i32(3);
          }, [&](NrbfBuilder& b) { b.boolArray(3, full.unlockedRunes).end(); }),
          [&](const SaveRecord& r) {
-             EXPECT_TRUE(r.skinConditions.empty());
-             EXPECT_TRUE(r.AchivementConditions.empty());
+             EXPECT_EQ(r.skinConditions, SaveRecord{}.skinConditions);
+             EXPECT_EQ(r.AchivementConditions, SaveRecord{}.AchivementConditions);
              EXPECT_EQ(r.unlockedRunes, full.unlockedRunes);
          }},
-        {"bytes after the message end are ignored", writeLegacySave(full) + "garbage\x05\x00",
-         [&](const SaveRecord& r) { EXPECT_EQ(r, full); }},
-        {"arrays of other lengths", fileWith(refsTo345, [](NrbfBuilder& b) {
+        {"arrays of other lengths come at the record's", fileWith(refsTo345, [](NrbfBuilder& b) {
              b.boolArray(3, {true}).boolArray(4, std::vector<bool>(40, true)).boolArray(5, {}).end();
          }), [](const SaveRecord& r) {
-             EXPECT_EQ(r.skinConditions.size(), 1u);
-             EXPECT_EQ(r.AchivementConditions.size(), 40u);
-             EXPECT_TRUE(r.unlockedRunes.empty());
+             EXPECT_EQ(r.skinConditions, (std::vector<bool>{true, false, false, false, false, false}));
+             EXPECT_EQ(r.AchivementConditions, std::vector<bool>(17, true));
+             EXPECT_EQ(r.unlockedRunes, std::vector<bool>(10, false));
          }},
     };
     for (const auto& c : cases) {
@@ -223,6 +221,10 @@ TEST(LegacyReader, RefusesMalformedFilesWithAReason) {
         {"a string length of more than five groups",
          NrbfBuilder{}.header().u8(12).i32(2).u8(0xff).u8(0xff).u8(0xff).u8(0xff).u8(0xff).u8(0x01).bytes, "beyond 31 bits"},
         {"no message end", fileWith(refsTo345, arrays345), "before the message end"},
+        {"bytes after the message end", writeLegacySave(statetest::fullRecord()) + "garbage\x05\x00",
+         "8 bytes follow the message end"},
+        {"a class name that is not text", NrbfBuilder{}.header().library(2).u8(5).i32(1).str("Player\xff\x01").bytes,
+         "class \"Player\\xff\\x01\""},
         {"the root is another object", fileWith(refsTo345, [](NrbfBuilder& b) { arrays345(b); b.end(); }, 3), "root object is 3"},
         {"no object at all", NrbfBuilder{}.header().library(2).end().bytes, "no PlayerData object"},
         {"a run of nulls over a number",

@@ -89,15 +89,45 @@ TEST_F(SaveLoad, MissingJsonKeysTakeTheNewRecordsDefaults) {
     EXPECT_TRUE(stats.AchivementConditions[0]);
 }
 
-TEST_F(SaveLoad, ShortArraysSkipOnlyTheEntriesTheyLack) {
-    writeFile("player.text", R"({"unlockedRunes":[false,true]})");
-    GameStats authored;
-    authored.UnlockedRunes.fill(true);
-    authored.myDataManager = &world->create("dm").add<game::DataManager>(storage.get());
-    auto& stats = world->create("GameStats").add<GameStats>(authored);
-    EXPECT_FALSE(stats.UnlockedRunes[0]);
-    EXPECT_TRUE(stats.UnlockedRunes[1]);
-    for (int i = 2; i < 10; ++i) EXPECT_TRUE(stats.UnlockedRunes[i]) << i;
+TEST_F(SaveLoad, ArraysOfOtherLengthsComeAtTheRecordsAndWhatIsEarnedAfterThemLasts) {
+    // An empty achievements array once stayed empty for good: nothing earned later reached the file.
+    std::string forty = "[true";
+    for (int i = 1; i < 40; ++i) forty += ",true";
+    forty += "]";
+    SaveRecord emptyAchievements;
+    emptyAchievements.AchivementConditions.clear();
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string bytes;
+        const char* note;
+    } cases[] = {
+        {"JSON, empty", "player.text", R"({"AchivementConditions":[],"unlockedRunes":[false,true]})",
+         "holds 0 entries, not 17: the missing ones start as new"},
+        {"JSON, longer", "player.text", "{\"AchivementConditions\":" + forty + "}",
+         "holds 40 entries, not 17: the ones beyond are dropped"},
+        {"legacy, empty", "stats.Starhollow", game::writeLegacySave(emptyAchievements),
+         "holds 0 entries, not 17: the missing ones start as new"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        writeFile(c.file, c.bytes);
+        testing_support::LogCapture log;
+        GameStats& stats = createState();
+        EXPECT_TRUE(log.containsSubstring(std::string("\"AchivementConditions\" ") + c.note)) << c.note;
+        stats.AchivementConditions[14] = true;
+        stats.SaveStats();
+        GameStats& again = restart();
+        EXPECT_TRUE(again.AchivementConditions[14]);
+        auto json = game::readSaveJson(readFile("player.text"));
+        ASSERT_TRUE(json.record) << json.error;
+        EXPECT_EQ(json.record->AchivementConditions.size(), 17u);
+        EXPECT_TRUE(json.notes.empty());
+        auto legacy = game::readLegacySave(readFile("stats.Starhollow"));
+        ASSERT_TRUE(legacy.record) << legacy.error;
+        EXPECT_EQ(legacy.record->AchivementConditions.size(), 17u);
+    }
 }
 
 TEST_F(SaveLoad, MaxLevelReachedAndUnpairedAchievementsSurviveASave) {
@@ -174,6 +204,53 @@ TEST_F(SaveLoad, WhenNeitherFileLoadsTheInitialValuesAreKept) {
     EXPECT_NE(log.lines()[2].find("the initial values are kept"), std::string::npos);
 }
 
+TEST_F(SaveLoad, AnUnreadableFileIsKeptAsideBeforeTheNextSaveReplacesIt) {
+    const std::string legacy9 = game::writeLegacySave(recordWithCoins(9));
+    struct Case {
+        const char* name;
+        std::string json, legacy;  // "" for no file
+        bool jsonIsFolder;
+        float coins;                 // what the game starts from
+        std::vector<std::string> kept;  // the copies beside the files afterwards
+    } cases[] = {
+        {"an unreadable legacy file and no JSON", "", "garbage", false, 0, {"stats.Starhollow.unreadable"}},
+        {"unreadable JSON beside a good legacy file", "{\"Coins\":", legacy9, false, 9, {"player.text.unreadable"}},
+        {"both unreadable", "{", "garbage", false, 0, {"player.text.unreadable", "stats.Starhollow.unreadable"}},
+        {"a folder at the JSON's name is nobody's save", "", legacy9, true, 9, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        if (!c.json.empty()) writeFile("player.text", c.json);
+        if (c.jsonIsFolder) std::filesystem::create_directories(folder / "player.text");
+        writeFile("stats.Starhollow", c.legacy);
+        testing_support::LogCapture log;
+        GameStats& stats = createState();
+        EXPECT_EQ(stats.coins, c.coins);
+        for (const std::string& kept : c.kept) {
+            EXPECT_TRUE(log.containsSubstring("; kept as " + (folder / kept).string())) << kept;
+            EXPECT_EQ(readFile(kept), kept[0] == 'p' ? c.json : c.legacy) << "the very bytes, for support to recover";
+        }
+        stats.SaveStats();
+        storage->drain();
+        std::size_t unreadable = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            unreadable += entry.path().filename().string().find(".unreadable") != std::string::npos;
+        EXPECT_EQ(unreadable, c.kept.size()) << "the save replaced the files, not the kept copies";
+    }
+    // A folder the game cannot write moves nothing: it will not save over the file either.
+    SetUp();
+    writeFile("stats.Starhollow", "garbage");
+    eng::Storage readOnly(folder.string(), {.access = eng::Storage::Access::ReadOnly});
+    GameStats authored;
+    content::applyFirstStartValues(authored);
+    authored.myDataManager = &world->create("dm2").add<game::DataManager>(&readOnly);
+    testing_support::LogCapture log;
+    world->create("GameStats").add<GameStats>(authored);
+    EXPECT_FALSE(log.containsSubstring("kept as"));
+    EXPECT_EQ(readFile("stats.Starhollow"), "garbage");
+}
+
 TEST_F(SaveLoad, AnUnwritableFolderLetsTheGameGoOnWithOneLinePerFile) {
     GameStats& stats = createState();
     std::filesystem::remove_all(folder);
@@ -181,6 +258,7 @@ TEST_F(SaveLoad, AnUnwritableFolderLetsTheGameGoOnWithOneLinePerFile) {
     for (int i = 0; i < 20; ++i) {
         stats.coins = static_cast<float>(i);
         stats.SaveStats();
+        storage->drain();  // each save its own attempt, none superseded by the next
     }
     EXPECT_EQ(log.lines().size(), 2u) << "one line for each file, not one per save";
     EXPECT_TRUE(log.containsSubstring("stats.Starhollow.tmp"));
@@ -194,6 +272,7 @@ TEST_F(SaveLoad, AFailedJsonWriteStillWritesTheLegacyFileAndKeepsTheOldJson) {
     GameStats& stats = createState();
     stats.coins = 1;
     stats.SaveStats();
+    storage->drain();
     std::filesystem::create_directories(folder / "player.text.tmp" / "blocker");
     stats.coins = 2;
     stats.SaveStats();
@@ -203,12 +282,16 @@ TEST_F(SaveLoad, AFailedJsonWriteStillWritesTheLegacyFileAndKeepsTheOldJson) {
 
 TEST_F(SaveLoad, KillingTheGameWhileItSavesNeverLeavesASaveThatFailsToLoad) {
     createState().SaveStats();
+    storage->drain();
     std::mt19937 rng(11);
     for (int round = 0; round < 15; ++round) {
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            // A process of its own has a writer thread of its own; the parent's is not in the child.
+            eng::Storage own(folder.string());
             GameStats& stats = *GameStats::stats;
+            stats.myDataManager->setStorage(&own);
             for (int i = 1;; ++i) {
                 stats.coins = static_cast<float>(i);
                 stats.AchivementConditions[i % 15] = true;
@@ -222,7 +305,11 @@ TEST_F(SaveLoad, KillingTheGameWhileItSavesNeverLeavesASaveThatFailsToLoad) {
         eng::World fresh;
         GameStats& loaded = content::addGameState(fresh.create("GameStats"), *storage);
         ASSERT_EQ(loaded.debugLoad, "Loaded from Json") << "round " << round;
-        ASSERT_EQ(log.lines(), std::vector<std::string>{"loaded from Json"});
+        // Nothing but the load, and the removal of a temporary file the kill left.
+        for (const std::string& line : log.lines())
+            if (line != "loaded from Json") ASSERT_NE(line.find("left by a save that did not finish"), std::string::npos) << line;
+        ASSERT_TRUE(log.contains("loaded from Json"));
+        EXPECT_FALSE(std::filesystem::exists(folder / "player.text.tmp"));
         auto legacy = game::readLegacySave(readFile("stats.Starhollow"));
         ASSERT_TRUE(legacy.record) << legacy.error;
         world = std::make_unique<eng::World>();

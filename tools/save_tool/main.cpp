@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "engine/core/storage.hpp"
+#include "engine/core/storage_lock.hpp"
 #include "game/state/save_date.hpp"
 #include "game/state/save_json.hpp"
 #include "tools/save_tool/save_file.hpp"
@@ -27,6 +28,7 @@ int usage() {
 // Loads PATH or prints why it cannot; the exit status when it cannot.
 bool loadOrExplain(const std::string& path, savetool::Loaded& loaded) {
     loaded = savetool::load(path);
+    for (const std::string& note : loaded.read.notes) std::fprintf(stderr, "%s: %s\n", loaded.source.c_str(), note.c_str());
     if (loaded.read.record) return true;
     std::fprintf(stderr, "%s: refused: %s\n", loaded.source.c_str(), loaded.read.error.c_str());
     return false;
@@ -93,7 +95,17 @@ int main(int argc, char** argv) {
         }
         if (!loadOrExplain(argv[2], loaded)) return 1;
         const std::filesystem::path out = std::filesystem::absolute(argv[3]);
-        eng::Storage storage(out.parent_path().string());
+        const std::string folder = out.parent_path().string();
+        // A game running on the folder would overwrite the file at its next save, or tear it: wait for it
+        // to end. The lock is held for the write, so that no game starts on the folder in the middle.
+        const eng::FolderLock lock = eng::FolderLock::take(folder, false);
+        if (!lock.held()) {
+            std::fprintf(stderr, "%s: not written: %s\n", argv[3],
+                         lock.outcome() == eng::FolderLock::Outcome::InUse ? "a game is running on this folder"
+                                                                           : lock.why().c_str());
+            return 1;
+        }
+        eng::Storage storage(folder, {.writer = eng::Storage::Writer::Caller});
         if (!storage.write(out.filename().string(), savetool::encode(*loaded.read.record, format))) return 1;
         return 0;
     }

@@ -1,8 +1,11 @@
 #include "tools/save_tool/save_file.hpp"
 
+#include <fcntl.h>
+
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "engine/core/storage.hpp"
+#include "engine/core/storage_files.hpp"
 
 #include "game/state/save_json.hpp"
 #include "game/state/save_legacy.hpp"
@@ -14,20 +17,35 @@ bool endsWith(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
-Loaded loadFile(const std::string& path) {
+Loaded fromBytes(const std::string& source, const eng::storage_files::ReadResult& file) {
     Loaded out;
-    out.source = path;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        out.read.error = "cannot open " + path;
+    out.source = source;
+    if (file.outcome != eng::storage_files::ReadResult::Outcome::Read) {
+        out.read.error = file.outcome == eng::storage_files::ReadResult::Outcome::Missing ? "no such file" : file.why;
         return out;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    const std::string data = bytes.str();
-    out.format = detectFormat(data);
-    out.read = out.format == Format::Legacy ? game::readLegacySave(data) : game::readSaveJson(data);
+    out.format = detectFormat(file.bytes);
+    out.read = out.format == Format::Legacy ? game::readLegacySave(file.bytes) : game::readSaveJson(file.bytes);
     return out;
+}
+
+// A file the user named: a link they typed is theirs to follow; a FIFO or a huge file is refused
+// at once, as the game refuses it.
+Loaded loadFile(const std::string& path) {
+    return fromBytes(path, eng::storage_files::readRegular(AT_FDCWD, path.c_str(), eng::Storage::kReadLimit, true));
+}
+
+// A file of a data folder, read as the game reads it: no link in the folder is followed.
+Loaded loadFromFolder(const std::string& folder, const std::string& name) {
+    eng::storage_files::ReadResult file;
+    eng::storage_files::Descriptor dir = eng::storage_files::openFolder(folder);
+    if (!dir.valid()) {
+        file.outcome = eng::storage_files::ReadResult::Outcome::Unreadable;
+        file.why = "cannot open the folder: " + eng::storage_files::errnoText();
+    } else {
+        file = eng::storage_files::readRegular(dir.get(), name.c_str(), eng::Storage::kReadLimit);
+    }
+    return fromBytes((std::filesystem::path(folder) / name).string(), file);
 }
 
 }  // namespace
@@ -49,21 +67,16 @@ Loaded load(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!fs::is_directory(path, ec)) return loadFile(path);
-    const std::string json = (fs::path(path) / "player.text").string();
     const std::string legacy = (fs::path(path) / "stats.Starhollow").string();
     std::string jsonError;
-    if (fs::exists(json, ec)) {
-        Loaded fromJson = loadFile(json);
-        if (fromJson.read.record) return fromJson;
-        jsonError = json + ": " + fromJson.read.error + "; ";
+    Loaded fromJson = loadFromFolder(path, "player.text");
+    if (fromJson.read.record) return fromJson;
+    if (fromJson.read.error != "no such file") jsonError = fromJson.source + ": " + fromJson.read.error + "; ";
+    Loaded fromLegacy = loadFromFolder(path, "stats.Starhollow");
+    if (fromLegacy.read.error == "no such file") {
+        fromLegacy.read.error = jsonError + "no usable save in " + path;
+        return fromLegacy;
     }
-    if (!fs::exists(legacy, ec)) {
-        Loaded none;
-        none.source = legacy;
-        none.read.error = jsonError + "no usable save in " + path;
-        return none;
-    }
-    Loaded fromLegacy = loadFile(legacy);
     if (!fromLegacy.read.record) fromLegacy.read.error = jsonError + legacy + ": " + fromLegacy.read.error;
     return fromLegacy;
 }
