@@ -339,6 +339,14 @@ def fx_troll_death(rng):
     return mix((roar(rng, 1.0, 100, 40, 0.55), 0, 0.9), (thump(0.4, 80, 30), 0.6, 0.8))
 
 
+def fx_goblin_fire_ball(rng):
+    # green fire thrown from the hand: a rising whoosh with a burbling, crackling core
+    swell = whoosh(rng, 0.45, 250, 2600)
+    burble = env_adsr(lowpass(osc(expo(140, 260, 0.4), 0.45, "saw", vibrato=(22, 0.12)), 900), 0.02, 0.1, 0.7, 0.2)
+    crackle = [(noise_burst(rng, 0.03, 0.006, high=2500), rng.uniform(0.05, 0.4), rng.uniform(0.3, 0.8)) for _ in range(10)]
+    return mix((swell, 0, 0.7), (burble, 0, 0.6), *crackle)
+
+
 def fx_charge(rng):
     rise = osc(expo(200, 1000, 1.0), 1.0, "saw")
     rise = lowpass(tremolo(rise, 18, 0.5), expo(600, 4000, 1.0))
@@ -684,6 +692,43 @@ def music_menu(rng):
     return render_song(rng, 100, chords, melody, tri_lead, bass, drums, arp=set(range(16)))
 
 
+DUNGEON_A = [
+    "D5:1 F5:1 A5:1 F5:1",
+    "D5:0.5 E5:0.5 F5:1 D5:1 Bb4:1",
+    "C5:1 E5:1 G5:1.5 E5:0.5",
+    "A4:2 C#5:1 E5:1",
+    "D5:1 F5:1 A5:0.5 G5:0.5 F5:1",
+    "G5:1 Bb5:1 A5:1 G5:1",
+    "A5:1.5 G5:0.5 F5:1 E5:1",
+    "C#5:2 A4:2",
+]
+DUNGEON_B = [
+    "F5:1 D5:1 Bb4:1 D5:1",
+    "E5:1 C5:1 G4:1 C5:1",
+    "D5:1.5 E5:0.5 F5:1 A5:1",
+    "D6:3 R:1",
+    "Bb5:1 A5:1 G5:1 D5:1",
+    "E5:1 A5:1 C#6:1 A5:1",
+    "F5:1 E5:1 D5:1 A4:1",
+    "C#5:1 E5:1 A5:2",
+]
+
+
+def music_dungeon(rng):
+    """The Dungeon's loop: D minor at a marching 112 BPM, a heavy two-step bass under a square lead;
+    the second half climbs, with the arpeggio, toward the boss."""
+    chords = ["Dm", "Bb", "C", "A", "Dm", "Gm", "A", "A", "Bb", "C", "Dm", "Dm", "Gm", "A", "Dm", "A"]
+    melody = [parse_line(m) for m in DUNGEON_A + DUNGEON_B]
+    bass = [(0, 0, 1.0), (1, 0, 0.5), (1.5, 7, 0.5), (2, 0, 1.0), (3, 7, 0.5), (3.5, 12, 0.5)]
+
+    def drums(bar):
+        fill = bar % 8 == 7
+        return {"k": [0, 1, 2.5] if not fill else [0, 1, 2, 2.5, 3, 3.5],
+                "s": [2] if not fill else [2, 3.25, 3.5, 3.75],
+                "h": [i * 0.5 for i in range(8)]}
+    return render_song(rng, 112, chords, melody, square_lead, bass, drums, arp=set(range(8, 16)))
+
+
 # ---------------------------------------------------------------- catalogue
 
 # file name (without .wav) -> (recipe, peak level, seamless loop)
@@ -692,6 +737,7 @@ SOUNDS = {
     "EndOfLevelSound": (fx_end_of_level, 0.8, False),
     "musica alternativa XD": (music_level, 0.75, True),
     "MenuMusic": (music_menu, 0.7, True),
+    "DungeonMusic": (music_dungeon, 0.75, True),
     "UIClick": (fx_ui_click, 0.6, False),
     "RiftPass": (fx_rift_pass, 0.8, False),
     "BunnyHit": (fx_bunny_hit, 0.85, False),
@@ -711,6 +757,7 @@ SOUNDS = {
     "SparkSFX": (fx_spark, 0.7, False),
     "LaserStartSFX": (fx_laser_start, 0.7, False),
     "LaserLoopSFX": (fx_laser_loop, 0.6, True),
+    "GoblinFireBall": (fx_goblin_fire_ball, 0.75, False),
     "BookSpawn": (fx_book_spawn, 0.7, False),
     "BookDeSpawn": (fx_book_despawn, 0.7, False),
     "FireExplotion": (fx_fire_explosion, 0.9, False),
