@@ -2,6 +2,7 @@
 
 #include "engine/core/object.hpp"
 #include "engine/render/render_system.hpp"
+#include "engine/render/sprite_mask.hpp"
 
 #include <algorithm>
 
@@ -46,8 +47,31 @@ void SpriteRenderer::draw(RenderContext& ctx) {
     if (widthPx < 0.5f || heightPx < 0.5f) return;  // edge-on or scaled to nothing
 
     const TextureId tex = ctx.backend.texture(sprite, static_cast<int>(widthPx + 0.5f), static_cast<int>(heightPx + 0.5f));
+    if (dissolve > 0 || maskInteraction != MaskInteraction::None) {
+        SpriteCut c{.origin = origin.xy(), .axisX = axisX, .axisY = axisY, .left = left, .right = right,
+                    .bottom = bottom, .top = top, .flipX = flipX, .flipY = flipY, .color = color};
+        if (!cut(c)) return;
+        pieces_.build(c, [&](Vec2 w) { return ctx.worldToScreen({w.x, w.y, 0}); });
+        pieces_.draw(ctx.backend, tex);
+        return;
+    }
     const Rect uv{flipX ? 1.0f : 0.0f, flipY ? 1.0f : 0.0f, flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};
     ctx.backend.drawQuad(tex, corners, color, uv);
+}
+
+bool SpriteRenderer::cut(SpriteCut& c) const {
+    if (dissolve >= 1) return false;
+    c.dissolve = std::max(dissolve, 0.0f);
+    c.cells = dissolveCells;
+    c.edgeWidth = dissolveEdgeWidth;
+    c.edgeColor = dissolveEdgeColor;
+    if (maskInteraction == MaskInteraction::None) return true;
+    const SpriteMask* m = mask.get();
+    const bool live = m && m->enabled() && m->gameObject().activeInHierarchy();
+    if (!live) return maskInteraction == MaskInteraction::VisibleOutsideMask;
+    c.mask = maskInteraction == MaskInteraction::VisibleInsideMask ? SpriteCut::Mask::Inside : SpriteCut::Mask::Outside;
+    m->worldCorners(c.maskCorners);
+    return true;
 }
 
 }  // namespace eng

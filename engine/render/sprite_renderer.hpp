@@ -1,13 +1,20 @@
 #pragma once
 // A sprite drawn in the world: an image from assets/sprites, sized in world units around a pivot,
-// tinted, optionally flipped, sorted with the other drawables.
+// tinted, optionally flipped, sorted with the other drawables. It can be cut: shown only inside or
+// only outside a SpriteMask, and dissolved (cells falling away, a glowing front) by an amount 0..1.
 
 #include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
 #include "engine/render/drawable.hpp"
+#include "engine/render/sprite_pieces.hpp"
 
 #include <string>
 
 namespace eng {
+
+class SpriteMask;
+
+enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 
 class SpriteRenderer : public Cloneable<SpriteRenderer>, public Drawable {
 public:
@@ -18,9 +25,24 @@ public:
     bool flipX = false;
     bool flipY = false;
 
+    // Inside: nothing shows while the mask is missing or inactive; outside: all of it does.
+    MaskInteraction maskInteraction = MaskInteraction::None;
+    Ref<SpriteMask> mask;
+
+    float dissolve = 0;                      // 0 whole .. 1 gone
+    int dissolveCells = 24;                  // cells across each side of the sprite
+    float dissolveEdgeWidth = 0.08f;         // share of the amount whose cells glow at the front
+    Color dissolveEdgeColor{1.0f, 0.55f, 1.0f, 0.85f};
+
     void onEnable() override;
     void onDisable() override;
     void draw(RenderContext& ctx) override;
+
+private:
+    // False when the sprite shows nothing at all this frame.
+    bool cut(SpriteCut& out) const;
+
+    SpritePieces pieces_;
 };
 
 }  // namespace eng

@@ -87,4 +87,13 @@ inline bool near(eng::FramePixels::Pixel p, eng::Color c, int tolerance = 8) {
     return close(p.r, c.r) && close(p.g, c.g) && close(p.b, c.b);
 }
 
+// A parameterised case's name as a test name: its `name` with everything but letters and digits as '_'.
+template <typename Case>
+std::string caseName(const testing::TestParamInfo<Case>& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+}
+
 }  // namespace render_test

@@ -58,12 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                     QuartersCase{"flip x", {0, 0, 0}, true, false, kGreen, kRed, kYellow, kBlue},
                     QuartersCase{"flip y", {0, 0, 0}, false, true, kBlue, kYellow, kRed, kGreen},
                     QuartersCase{"mirrored and flipped back", {180, 0, 0}, false, true, kRed, kGreen, kBlue, kYellow}),
-    [](const testing::TestParamInfo<QuartersCase>& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    });
+    render_test::caseName<QuartersCase>);
 
 TEST(SpriteRenderer, PivotScaleParentAndTintPlaceAndColourTheQuad) {
     DrawnWorld scene;
