@@ -58,11 +58,6 @@ std::shared_ptr<const eng::AnimationGraph> makeHeartGraph() {
         .build();
 }
 
-const std::shared_ptr<const eng::AnimationGraph>& heartGraph() {
-    static const std::shared_ptr<const eng::AnimationGraph> graph = makeHeartGraph();
-    return graph;
-}
-
 // A bar drawn with the HUD's frame and fill pictures instead of the theme's slider.
 eng::Slider& manaBar(eng::Object& parent, const std::string& name, const std::string& fill, Vec2 at) {
     eng::Slider& bar = ui::makeSlider(parent, name, Place::at(kTopLeft, at, {360, 44}), 0, 100, 100);
@@ -109,6 +104,11 @@ eng::Object& hiddenPanel(eng::Object& parent, const std::string& name) {
 }
 
 }  // namespace
+
+const std::shared_ptr<const eng::AnimationGraph>& heartGraph() {
+    static const std::shared_ptr<const eng::AnimationGraph> graph = makeHeartGraph();
+    return graph;
+}
 
 LevelHud buildLevelHud(eng::World& world) {
     LevelHud h;

@@ -9,7 +9,10 @@
 
 #include "engine/core/object.hpp"
 
+#include <memory>
+
 namespace eng {
+class AnimationGraph;
 class Button;
 class CanvasGroup;
 class Image;
@@ -24,6 +27,9 @@ class HoldButton;
 namespace content {
 
 inline constexpr int kMaxHeartIcons = 10;
+
+// A heart icon's graph: the flag "Full" picks the full or the empty picture (the store's heart row too).
+const std::shared_ptr<const eng::AnimationGraph>& heartGraph();
 
 struct LevelHud {
     eng::Object* root = nullptr;  // "UI"

@@ -62,13 +62,7 @@ VolumeSliders addVolumeSettings(eng::Object& canvas, const MenuOptions& options)
     auto& menu = canvas.add<game::SettingsMenu>();
     menu.MusicSlider = sliders.music;
     menu.SoundSlider = sliders.sound;
-    eng::Ref<game::SettingsMenu> menuRef(&menu);
-    sliders.music->onValueChanged.addListener([menuRef](float v) {
-        if (menuRef) menuRef->SetMusicVolume(v);
-    });
-    sliders.sound->onValueChanged.addListener([menuRef](float v) {
-        if (menuRef) menuRef->SetSoundVolume(v);
-    });
+    bindVolumeSliders(sliders, menu);
     return sliders;
 }
 

@@ -6,9 +6,11 @@
 // menu, "UI/Pause Interface/Pause Menu/Music Slider" in a level); their labels "Music Label" and
 // "Sound Label".
 
+#include "engine/core/ref.hpp"
+#include "engine/ui/slider.hpp"
+
 namespace eng {
 class Object;
-class Slider;
 class Text;
 }  // namespace eng
 
@@ -28,6 +30,19 @@ struct VolumeSliders {
 
 // The two rows, the music row centred at height `musicY` of the parent's centre, the sound row below it.
 VolumeSliders buildVolumeSliders(eng::Object& parent, float musicY);
+
+// Each slider's change goes to the panel's settings component (SettingsMenu, AudioManagerStore) while
+// it lives.
+template <class Settings>
+void bindVolumeSliders(const VolumeSliders& sliders, Settings& settings) {
+    eng::Ref<Settings> ref(&settings);
+    if (sliders.music) sliders.music->onValueChanged.addListener([ref](float v) {
+        if (ref) ref->SetMusicVolume(v);
+    });
+    if (sliders.sound) sliders.sound->onValueChanged.addListener([ref](float v) {
+        if (ref) ref->SetSoundVolume(v);
+    });
+}
 
 // The two rows at the top of the main menu's options (the frame grows to hold them), and the
 // SettingsMenu on the always-active canvas, so the saved volumes reach the mixer when the menu comes

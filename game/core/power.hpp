@@ -27,4 +27,7 @@ struct Power {
     eng::Color rarityColor = eng::Color::white();
 };
 
+// The picture of a power icon (a sprite name of the record) below assets/; empty for no icon.
+inline std::string powerIconPath(const std::string& icon) { return icon.empty() ? std::string() : "sprites/" + icon + ".svg"; }
+
 }  // namespace game

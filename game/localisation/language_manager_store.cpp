@@ -38,6 +38,16 @@ const LabelRow<S> kRows[] = {
     {&S::StayinStoreButton, {&S::English_No, &S::Español_No, &S::Frances_No}},
     {&S::NotEnoughtCoins, {&S::English_NotEnoughCoins, &S::Español_NotEnoughCoins, &S::Frances_NotEnoughCoins}},
     {&S::RarityText, {&S::English_Rarity, &S::Español_Rarity, &S::Frances_Rarity}},
+    {&S::LightOffersTitle, {&S::English_Light, &S::Español_Light, &S::Frances_Light}},
+    {&S::DarkOffersTitle, {&S::English_Dark, &S::Español_Dark, &S::Frances_Dark}},
+    {&S::LightPowerStatsTitle, {&S::English_Light, &S::Español_Light, &S::Frances_Light}},
+    {&S::DarkPowerStatsTitle, {&S::English_Dark, &S::Español_Dark, &S::Frances_Dark}},
+    {&S::ManaTextStats, {&S::English_ManaCost, &S::Español_ManaCost, &S::Frances_ManaCost}},
+    {&S::RarityTextStats, {&S::English_Rarity, &S::Español_Rarity, &S::Frances_Rarity}},
+    {&S::PowerDetailsHint, {&S::English_DetailsHint, &S::Español_DetailsHint, &S::Frances_DetailsHint}},
+    {&S::PowerDetailsHintStats, {&S::English_DetailsHint, &S::Español_DetailsHint, &S::Frances_DetailsHint}},
+    {&S::BossRewardTitle, {&S::English_BossReward, &S::Español_BossReward, &S::Frances_BossReward}},
+    {&S::BossRewardCollectButton, {&S::English_Collect, &S::Español_Collect, &S::Frances_Collect}},
 };
 
 }  // namespace

@@ -25,7 +25,7 @@ eng::Image* iconImage(eng::Object& self, eng::Button* button) {
 void setUpPowerButton(eng::Object& self, eng::Button* button, HoldButton* hold, const Power& power, bool light) {
     const std::string& icon = light ? power.iconLight : power.iconDark;
     if (eng::Image* image = iconImage(self, button); image && !icon.empty())
-        image->sprite = "sprites/" + icon + ".svg";
+        image->sprite = powerIconPath(icon);
     const bool tap = power_ids::isTap(power.id);
     const bool held = power_ids::isHold(power.id);
     if (!tap && !held) return;

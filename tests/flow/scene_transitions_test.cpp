@@ -201,7 +201,11 @@ const Transition kTransitions[] = {
          EXPECT_FALSE(file.RunInProgress);
      }},
     {"StoreMainMenuButtonKeepsTheRun", "Store", [](GameStats& s) { savedRun(s, 1, 2, true); },
-     tapping("UI/Store/Main Menu"), "Main Menu",
+     [](flowtest::SceneChainFixture& f) {
+         f.tap("UI/Store/Main Menu");  // it asks first
+         f.tap("UI/Leave Question/Yes");
+     },
+     "Main Menu",
      [](const GameStats& s, const SaveRecord& file) {
          EXPECT_TRUE(s.RunInProgress);
          EXPECT_TRUE(s.isInStore);

@@ -69,7 +69,8 @@ TEST_F(WholeGame, FirstLevelFromTheMenuThroughTheWyrmIntoTheDungeon) {
             EXPECT_TRUE(stats->bossDead);
         }
 
-        play("0.3 tap UI/Store/Continue\n");
+        // After the boss its reward stands over the store until it is collected.
+        play(v.stage == 3 ? "0.3 tap UI/Boss Reward/Collect\n0.6 tap UI/Store/Continue\n" : "0.3 tap UI/Store/Continue\n");
         run(20, inScene(v.next));
         ASSERT_TRUE(scenes.isActive(v.next));
         EXPECT_EQ(stats->LevelCount, v.nextLevelCount);

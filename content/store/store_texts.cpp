@@ -1,0 +1,120 @@
+#include "content/store/store_texts.hpp"
+
+#include "game/localisation/language_manager_store.hpp"
+
+namespace content {
+
+void authorStoreTexts(game::LanguageManagerStore& m) {
+    // The French rows mostly keep the English (a few the Spanish) until the store is translated whole;
+    // the yes and no buttons are French already.
+    m.English_PlusHealth = "+ Health";
+    m.Español_PlusHealth = "+ Vida";
+    m.Frances_PlusHealth = "+ Vida";
+    m.English_PlusMana = "+ Mana";
+    m.Español_PlusMana = "+ Mana";
+    m.Frances_PlusMana = "+ Mana";
+    m.English_Powers = "Powers";
+    m.Español_Powers = "Poderes";
+    m.Frances_Powers = "Powers";
+    m.English_Upgrades = "Upgrades";
+    m.Español_Upgrades = "Mejoras";
+    m.Frances_Upgrades = "Upgrades";
+    m.English_Get = "Get";
+    m.Español_Get = "Conseguir";
+    m.Frances_Get = "Get";
+    m.English_Continue = "Continue";
+    m.Español_Continue = "Continuar";
+    m.Frances_Continue = "Continue";
+    m.English_CurrentHealth = "Current health";
+    m.Español_CurrentHealth = "vida";
+    m.Frances_CurrentHealth = "Current health";
+    m.English_Mana = "Mana";
+    m.Español_Mana = "Mana";
+    m.Frances_Mana = "Mana";
+    m.English_Settings = "Settings";
+    m.Español_Settings = "Opciones";
+    m.Frances_Settings = "Settings";
+    m.English_Music = "Music";
+    m.Español_Music = "Musica";
+    m.Frances_Music = "Music";
+    m.English_Sound = "Sound";
+    m.Español_Sound = "Sonido";
+    m.Frances_Sound = "Sound";
+    m.English_Close = "Close";
+    m.Español_Close = "Cerrar";
+    m.Frances_Close = "Close";
+    m.English_MainMenu = "Main Menu";
+    m.Español_MainMenu = "Menú Principal";
+    m.Frances_MainMenu = "Main Menu";
+    m.English_Damage = "Damage";
+    m.Español_Damage = "Daño";
+    m.Frances_Damage = "Damage";
+    m.English_ManaCost = "Mana Cost";
+    m.Español_ManaCost = "Costo Mana";
+    m.Frances_ManaCost = "Mana Cost";
+    m.English_Buy = "Buy";
+    m.Español_Buy = "Comprar";
+    m.Frances_Buy = "Buy";
+    m.English_Back = "Back";
+    m.Español_Back = "Cerrar";
+    m.Frances_Back = "Back";
+    m.English_WatchAdToGet = "Watch ad to get";
+    m.Español_WatchAdToGet = "Ver Ad Para conseguir";
+    m.Frances_WatchAdToGet = "Watch ad to get";
+    m.English_Coins = "Coins";
+    m.Español_Coins = "Monedas";
+    m.Frances_Coins = "Coins";
+    m.English_Watch = "Watch";
+    m.Español_Watch = "Ver";
+    m.Frances_Watch = "Watch";
+    m.English_Congratulations = "Congratulations! You Got";
+    m.Español_Congratulations = "¡Felicidades! consigues";
+    m.Frances_Congratulations = "Congratulations! You Got";
+    m.English_Collect = "collect";
+    m.Español_Collect = "Recoger";
+    m.Frances_Collect = "collect";
+    m.English_GoBackQuestion = "Go back to main menu?";
+    m.Español_GoBackQuestion = "¿volver al menú principal?";
+    m.Frances_GoBackQuestion = "Go back to main menu?";
+    m.English_Yes = "yes";
+    m.Español_Yes = "sí";
+    m.Frances_Yes = "oui";
+    m.English_No = "no";
+    m.Español_No = "no";
+    m.Frances_No = "non";
+    m.English_NotEnoughCoins = "Not Enough Coins";
+    m.Español_NotEnoughCoins = "No tienes suficientes Monedas";
+    m.Frances_NotEnoughCoins = "Not Enough Coins";
+    m.English_Rarity = "Rarity";
+    m.Español_Rarity = "Rareza";
+    m.Frances_Rarity = "Rareza";
+    m.English_Library = "Library";
+    m.English_Dungeon = "Dungeon";
+    m.English_IceRoom = "Ice Room";
+    m.English_Jungle = "Jungle";
+    m.English_PortalRoom = "Portal Room";
+    m.Español_Library = "Biblioteca";
+    m.Español_Dungeon = "Calabozo";
+    m.Español_IceRoom = "Cuerto de hielo";
+    m.Español_Jungle = "Jungla";
+    m.Español_PortalRoom = "Cuarto de portales";
+    m.Frances_Library = "Biblioteca";
+    m.Frances_Dungeon = "Calabozo";
+    m.Frances_IceRoom = "Cuerto de hielo";
+    m.Frances_Jungle = "Jungla";
+    m.Frances_PortalRoom = "Cuarto de portales";
+    m.English_Light = "Light";
+    m.Español_Light = "Luz";
+    m.Frances_Light = "Lumière";
+    m.English_Dark = "Dark";
+    m.Español_Dark = "Oscuridad";
+    m.Frances_Dark = "Ténèbres";
+    m.English_DetailsHint = "Tap a power to see what it does";
+    m.Español_DetailsHint = "Toca un poder para ver qué hace";
+    m.Frances_DetailsHint = "Touchez un pouvoir pour voir ce qu'il fait";
+    m.English_BossReward = "Boss defeated!";
+    m.Español_BossReward = "¡Jefe derrotado!";
+    m.Frances_BossReward = "Boss vaincu !";
+}
+
+}  // namespace content
