@@ -1,6 +1,9 @@
 #include "content/content.hpp"
 
 #include "content/ads/ad_settings.hpp"
+#include "content/common/pickups.hpp"
+#include "content/common/player_projectiles.hpp"
+#include "content/levels/level_table.hpp"
 #include "content/scenes/scenes.hpp"
 #include "content/state/game_state.hpp"
 #include "engine/ads/ad_system.hpp"
@@ -62,7 +65,13 @@ void installEngineLayers(eng::World& world, Services& services) {
     eng::frame_pool::keepReady(24, 1024);
 }
 
-void registerContent(eng::World& world, Services& services) { scenes::registerAll(world, services); }
+void registerContent(eng::World& world, Services& services) {
+    eng::Templates& templates = world.templates();
+    registerPlayerProjectiles(templates);
+    registerPickupTemplates(templates);
+    registerLevelTemplates(templates);
+    scenes::registerAll(world, services);
+}
 
 void ensureGameState(eng::World& world, Services& services) {
     if (game::GameStats::stats) return;

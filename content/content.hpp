@@ -28,7 +28,8 @@ struct Services {
 
 // Adds the engine's systems to the world, in the order the frame calls them.
 void installEngineLayers(eng::World& world, Services& services);
-// Registers every scene and resource template.
+// Registers every scene and every resource template, once at start-up: nothing registers a template
+// as a side effect of building a level or filling a pool.
 void registerContent(eng::World& world, Services& services);
 // Where a UI control named by its hierarchy path is on the canvas (for scripted input).
 eng::InputScript::Locator controlLocator(eng::World& world);

@@ -1,5 +1,7 @@
 #include "content/common/pickups.hpp"
 
+#include "content/common/template_kit.hpp"
+
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -136,7 +138,7 @@ const std::vector<CreatedGroup>& createdGroups() {
 
 }  // namespace
 
-void registerLibraryPickupTemplates(eng::Templates& templates) {
+void registerPickupTemplates(eng::Templates& templates) {
     templates.add("Prefabs/Coin", {"Coin", [](Object& r) { token(r, game::tags::kCoin, kCoinLook, 0, true); }});
     templates.add("Prefabs/Crystal",
                   {"Crystal", [](Object& r) { token(r, game::tags::kCrystal, kCrystalLook, 1, true); }});
@@ -147,20 +149,26 @@ void registerLibraryPickupTemplates(eng::Templates& templates) {
                       {g.name, [&g](Object& r) { createdGroup(r, g.pieces); }, /*recycle=*/true});
 }
 
-std::vector<std::string> libraryPickupGroupNames() {
+std::vector<std::string> pickupGroupNames() {
     std::vector<std::string> names;
     for (const CreatedGroup& g : createdGroups()) names.emplace_back(g.name);
     return names;
 }
 
-void addLibraryPickupSpawners(Object& spawnPlaces) {
+void addPickupSpawners(Object& spawnPlaces) {
     eng::World& world = spawnPlaces.world();
     Object& groups = world.create("Coin Group Spawner", &spawnPlaces);
     groups.setLocalPosition({7, 0, 0});
     groups.add<game::TokenSpawnerPool>();
     Object& created = world.create("Token Spawner", &spawnPlaces);
     created.setLocalPosition({8, 5.48f, 0});
-    created.add<game::TokenSpawner>().TokenName = libraryPickupGroupNames();
+    created.add<game::TokenSpawner>().TokenName = pickupGroupNames();
+}
+
+std::vector<game::ObjectPooler::pool> pickupPools(const eng::Templates& templates) {
+    // Sizes: the most a stage can have out at once, with a little room (a copy still out is taken over).
+    return {poolEntry(templates, game::tags::kHeal, kHeartsOutAtOnce), poolEntry(templates, game::tags::kCoin, 40),
+            poolEntry(templates, game::tags::kCrystal, 8), poolEntry(templates, "coinGroupTag", 4)};
 }
 
 }  // namespace content

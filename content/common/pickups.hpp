@@ -1,6 +1,9 @@
 #pragma once
-// The Library's pickups: pooled coin, crystal and heart tokens and the coin-group layouts, registered
-// under "Prefabs/" + their pool tag; and the created pickup groups the token spawner brings.
+// The pickups every level has: pooled coin, crystal and heart tokens and the coin-group layouts,
+// registered under "Prefabs/" + their pool tag; the created pickup groups the token spawner brings; and
+// their pools and spawners.
+
+#include "game/core/object_pooler.hpp"
 
 #include <string>
 #include <vector>
@@ -12,13 +15,19 @@ class Templates;
 
 namespace content {
 
-void registerLibraryPickupTemplates(eng::Templates& templates);
+// The most hearts dropped by enemies that a stage can have out at once (the "Heal" pool).
+inline constexpr int kHeartsOutAtOnce = 4;
+
+void registerPickupTemplates(eng::Templates& templates);
 
 // The created pickup groups (names below "Prefabs/") of the token spawner.
-std::vector<std::string> libraryPickupGroupNames();
+std::vector<std::string> pickupGroupNames();
+
+// The pools of the dropped hearts, the coin and crystal tokens and the coin groups.
+std::vector<game::ObjectPooler::pool> pickupPools(const eng::Templates& templates);
 
 // Pickup spawners riding with the spawner places: coin groups handed out from the pool, and one
 // created group at a time on the character's side of the line.
-void addLibraryPickupSpawners(eng::Object& spawnPlaces);
+void addPickupSpawners(eng::Object& spawnPlaces);
 
 }  // namespace content

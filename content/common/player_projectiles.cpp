@@ -1,5 +1,7 @@
 #include "content/common/player_projectiles.hpp"
 
+#include "content/common/template_kit.hpp"
+
 #include "engine/core/object.hpp"
 #include "engine/core/templates.hpp"
 #include "engine/core/world.hpp"
@@ -24,8 +26,6 @@ namespace {
 using eng::Object;
 
 constexpr int kProjectileOrder = 15;  // above the enemies, below the HUD
-
-std::string prefab(std::string_view tag) { return "Prefabs/" + std::string(tag); }
 
 void sprite(Object& root, const char* file, eng::Vec2 size, eng::Vec2 pivot) {
     auto& s = root.add<eng::SpriteRenderer>();
@@ -119,29 +119,19 @@ const PowerPool kPools[] = {
 }  // namespace
 
 void registerPlayerProjectiles(eng::Templates& templates) {
-    for (const PowerPool& p : kPools) templates.add(prefab(p.tag), *p.prefab);
+    for (const PowerPool& p : kPools) templates.add(prefabPath(p.tag), *p.prefab);
 }
 
-std::vector<game::ObjectPooler::pool> powerPools(eng::Templates& templates) {
-    if (!templates.contains(prefab(game::tags::kCarrotMissle))) registerPlayerProjectiles(templates);
+std::vector<game::ObjectPooler::pool> powerPools(const eng::Templates& templates) {
     std::vector<game::ObjectPooler::pool> pools;
     for (const PowerPool& p : kPools) {
-        game::ObjectPooler::pool entry;
-        entry.Parent = true;
-        entry.tag = std::string(p.tag);
-        entry.prefab = templates.find(prefab(p.tag));
-        entry.size = p.size;
-        entry.Instantiate = true;
+        game::ObjectPooler::pool entry = poolEntry(templates, p.tag, p.size);
         entry.PowerIds = p.powerIds;
         entry.Power = true;
         entry.allLevels = true;
         pools.push_back(std::move(entry));
     }
     return pools;
-}
-
-void addPowerPools(game::ObjectPooler& pooler, eng::World& world) {
-    for (auto& entry : powerPools(world.templates())) pooler.pools.push_back(std::move(entry));
 }
 
 }  // namespace content

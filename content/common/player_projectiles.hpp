@@ -9,7 +9,6 @@
 
 namespace eng {
 class Templates;
-class World;
 }  // namespace eng
 
 namespace content {
@@ -17,11 +16,7 @@ namespace content {
 // "Prefabs/CarrotMissle", "Prefabs/RadishMissle", "Prefabs/KickReflect", "Prefabs/CollisionParticles".
 void registerPlayerProjectiles(eng::Templates& templates);
 
-// The four power pools, their templates registered first if they are not yet.
-std::vector<game::ObjectPooler::pool> powerPools(eng::Templates& templates);
-
-// Appends the power pools to the scene's pooler; called while the level scene is built, before the
-// stage filter and the fill.
-void addPowerPools(game::ObjectPooler& pooler, eng::World& world);
+// The four power pools, from the templates registered at start-up.
+std::vector<game::ObjectPooler::pool> powerPools(const eng::Templates& templates);
 
 }  // namespace content

@@ -10,10 +10,7 @@ using namespace game::scenes;
 
 void registerAll(eng::World& world, Services& services);
 
-// One builder per scene file.
+// One builder per scene file; the levels' come from the level table.
 void buildEngineDemo(eng::World& world);
-// Levels 2 to 6 until each has its own scene: the Library's builder under the level's name, so the
-// run's chain of scenes goes end to end.
-void buildStandInLevel(eng::World& world);
 
 }  // namespace content::scenes

@@ -15,6 +15,7 @@ const LabelRow<G> kRows[] = {
     {&G::YouAreDeadtitle, {&G::English_YouAreDead, &G::Español_YouAreDead, &G::Frances_YouAreDead}},
     {&G::DeadMainMenuButton, {&G::English_MainMenu, &G::Español_MainMenu, &G::Frances_MainMenu}},
     {&G::loadingAdText, {&G::English_LoadingAd, &G::Español_LoadingAd, &G::Frances_LoadingAd}},
+    {&G::StageBanner, {&G::English_StageBanner, &G::Español_StageBanner, &G::Frances_StageBanner}},
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The level scenes' fixed labels (the pause menu and the death screen) in the language of the save,
+// The level scenes' fixed labels (the pause menu, the death screen, the stage banner) in the language of the save,
 // written when the level starts. A language chosen in the main menu is taken by the next level.
 
 #include "engine/core/component.hpp"
@@ -19,28 +19,34 @@ public:
     eng::Ref<eng::Text> YouAreDeadtitle;
     eng::Ref<eng::Text> DeadMainMenuButton;
     eng::Ref<eng::Text> loadingAdText;
+    eng::Ref<eng::Text> StageBanner;
 
-    std::string English_Settings = "Settings";
-    std::string Español_Settings = "Opciones";
-    std::string Frances_Settings = "Opciones";
-    std::string English_Resume = "Resume";
-    std::string Español_Resume = "Resumir";
-    std::string Frances_Resume = "Resumir";
-    std::string English_MainMenu = "Main Menu";
-    std::string Español_MainMenu = "Menú Principal";
-    std::string Frances_MainMenu = "Menú Principal";
-    std::string English_Music = "Music";
-    std::string Español_Music = "Música";
-    std::string Frances_Music = "Música";
-    std::string English_Sound = "Sound";
-    std::string Español_Sound = "Sonido";
-    std::string Frances_Sound = "Sonido";
-    std::string English_YouAreDead = "You are dead";
-    std::string Español_YouAreDead = "Estás Muerto";
-    std::string Frances_YouAreDead = "Estás Muerto";
-    std::string English_LoadingAd = "Loading Ad ...";
-    std::string Español_LoadingAd = "Cargando Ad ...";
-    std::string Frances_LoadingAd = "Loading Ad ...";
+    // The words, authored by the level scene (content/common/level_language.cpp).
+    std::string English_Settings;
+    std::string Español_Settings;
+    std::string Frances_Settings;
+    std::string English_Resume;
+    std::string Español_Resume;
+    std::string Frances_Resume;
+    std::string English_MainMenu;
+    std::string Español_MainMenu;
+    std::string Frances_MainMenu;
+    std::string English_Music;
+    std::string Español_Music;
+    std::string Frances_Music;
+    std::string English_Sound;
+    std::string Español_Sound;
+    std::string Frances_Sound;
+    std::string English_YouAreDead;
+    std::string Español_YouAreDead;
+    std::string Frances_YouAreDead;
+    std::string English_LoadingAd;
+    std::string Español_LoadingAd;
+    std::string Frances_LoadingAd;
+    // The stage banner's line for this stage, written by the level as it is built.
+    std::string English_StageBanner;
+    std::string Español_StageBanner;
+    std::string Frances_StageBanner;
 
     LanguageManagerGame();
 

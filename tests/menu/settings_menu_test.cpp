@@ -3,7 +3,7 @@
 // start and every scene.
 
 #include "content/scenes/settings_panel.hpp"
-#include "content/whole_game_fixture.hpp"
+#include "support/game/game_world.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"

@@ -48,6 +48,7 @@ void CastingFixture::buildCasting(const game::Power& light, const game::Power& d
     mana = &bar.add<game::ManaHandle>();
     mana->DarkManaRegen = mana->LightManaRegen = 0;
     pooler = &world->create("ObjectPooler").add<game::ObjectPooler>();
+    content::registerPlayerProjectiles(world->templates());
     for (auto& pool : content::powerPools(world->templates()))
         if (std::find(withoutPools.begin(), withoutPools.end(), pool.tag) == withoutPools.end())
             pooler->pools.push_back(std::move(pool));

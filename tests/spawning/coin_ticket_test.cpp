@@ -11,7 +11,7 @@ protected:
     game::ObjectPooler* pooler = nullptr;
     void SetUp() override {
         CharacterFixture::SetUp();
-        content::registerLibraryPickupTemplates(world->templates());
+        content::registerPickupTemplates(world->templates());
         pooler = &world->create("ObjectPooler").add<game::ObjectPooler>();
         game::ObjectPooler::pool coins;
         coins.tag = "Coin";

@@ -28,7 +28,7 @@ protected:
 
     void SetUp() override {
         EnemyFixture::SetUp();
-        content::registerLibraryPickupTemplates(world->templates());
+        content::registerPickupTemplates(world->templates());
         const eng::Templates& t = world->templates();
         makePool({poolOf("Coin", *t.find("Prefabs/Coin"), 30, true),
                   poolOf("Crystal", *t.find("Prefabs/Crystal"), 6, true),

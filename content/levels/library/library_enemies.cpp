@@ -1,5 +1,6 @@
 #include "content/levels/library/library_enemies.hpp"
 
+#include "content/common/template_kit.hpp"
 #include "content/levels/library/book_animations.hpp"
 #include "content/common/enemy_bar.hpp"
 #include "engine/animation/animator.hpp"
@@ -20,7 +21,6 @@
 #include "game/enemies/common/enemy_health.hpp"
 #include "game/enemies/common/proyectile.hpp"
 #include "game/spawning/enemy_group.hpp"
-#include "game/spawning/enemy_spawner.hpp"
 
 namespace content {
 
@@ -64,44 +64,19 @@ void bookBody(Object& root, BookElement element, bool mirrored) {
 
 // --- shots ---
 
-std::shared_ptr<const eng::AudioClip> soundClip(eng::World& world, const std::string& name) {
-    auto* audio = world.system<eng::AudioSystem>();
-    return audio ? audio->clips().load("sounds/" + name + ".wav") : nullptr;
-}
-
 Object& shotObject(Object& container, const std::string& name, const std::string& sprite, eng::Vec2 size,
                    eng::Vec2 pivot = {0.5f, 0.5f}) {
     Object& o = container.world().create(name, &container);
-    o.tag = std::string(game::tags::kEnemyProyectile);
-    o.layer = game::layers::kEnemyShot;
-    auto& s = o.add<eng::SpriteRenderer>();
-    s.sprite = sprite;
-    s.size = size;
-    s.pivot = pivot;
-    s.sortingOrder = kShotOrder;
-    o.add<game::Proyectile>();
+    addSprite(o, sprite, size, kShotOrder, pivot);
+    enemyShot(o);
     return o;
-}
-
-// The shot's own voice, played each time it is thrown.
-void addVoice(Object& shot, const std::string& sound, float volume) {
-    auto& voice = shot.add<eng::AudioSource>();
-    voice.clip = soundClip(shot.world(), sound);
-    voice.volume = volume;
-}
-
-eng::CircleCollider2D& addTriggerCircle(Object& shot, float radius) {
-    auto& c = shot.add<eng::CircleCollider2D>();
-    c.radius = radius;
-    c.isTrigger = true;
-    return c;
 }
 
 void fireBallContainer(Object& root) {
     Object& ball = shotObject(root, "Fireball", "sprites/books/fire_ball.svg", {88.0f / 108, 56.0f / 108}, {0.32f, 0.5f});
     ball.add<eng::Animator>().graph = fireballGraph();
     addVoice(ball, "MagicMissle", 0.5f);
-    addTriggerCircle(ball, 0.2f).continuous = true;  // 20 units per second
+    triggerCircle(ball, 0.2f).continuous = true;  // 20 units per second
     ball.add<game::Fireball>();
 }
 
@@ -110,9 +85,7 @@ void iceLanceContainer(Object& root) {
         Object& lance = shotObject(root, "Ice Lance " + std::to_string(id), "sprites/books/ice_lance.svg",
                                    {1.0f, 0.3f});
         lance.add<eng::Animator>().graph = iceLanceGraph();
-        auto& box = lance.add<eng::BoxCollider2D>();
-        box.size = {0.85f, 0.18f};
-        box.isTrigger = true;
+        triggerBox(lance, {0.85f, 0.18f});
         lance.add<game::IceLance>().ID = id;
     }
 }
@@ -124,7 +97,7 @@ void electricBallContainer(Object& root) {
     body.gravityScale = 0;
     ball.add<eng::Animator>().graph = electricBallGraph();
     addVoice(ball, "SparkSFX", 0.6f);
-    auto& c = addTriggerCircle(ball, 0.26f);
+    auto& c = triggerCircle(ball, 0.26f);
     ball.add<game::ElectricBall>().myCircleCollider2D = &c;
 }
 
@@ -189,14 +162,6 @@ std::vector<std::string> libraryGroupNames(int stage, bool mirrored) {
     for (const Group& g : groups())
         if (g.stage == stage) names.push_back(groupName(g, mirrored));
     return names;
-}
-
-void addLibraryEnemySpawner(Object& place, int stage, bool mirrored) {
-    Object& container = place.world().create("Enemy Container", &place);
-    container.setLocalPosition({});
-    auto& spawner = place.add<game::EnemySpawner>();
-    spawner.enemyName = libraryGroupNames(stage, mirrored);
-    spawner.enemyContainer = &container;
 }
 
 }  // namespace content

@@ -18,8 +18,4 @@ void registerLibraryEnemyTemplates(eng::Templates& templates);
 // The group templates (names below "Prefabs/") a spawner of that stage (1 or 2) and half sends.
 std::vector<std::string> libraryGroupNames(int stage, bool mirrored);
 
-// Makes a spawner place of the Library a group spawner of that stage and half: its enemies gather
-// under a container that rides with the place.
-void addLibraryEnemySpawner(eng::Object& place, int stage, bool mirrored);
-
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "content/levels/library/wyrm_templates.hpp"
 
 #include "content/common/boss_bar.hpp"
+#include "content/common/template_kit.hpp"
 #include "content/levels/library/wyrm_animation.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -42,45 +43,13 @@ constexpr float kCharacterX = -9.0f;        // the character's place, seen from 
 // Parts drawn in this order, back to front.
 constexpr int kPortalOrder = 8, kWingOrder = 10, kBodyOrder = 12, kHeadOrder = 13, kAttackOrder = 15;
 
-Object& sprite(Object& parent, const std::string& name, const std::string& path, Vec2 size, Vec3 at,
-               int order, Vec2 pivot = {0.5f, 0.5f}) {
-    Object& o = parent.world().create(name, &parent);
-    o.setLocalPosition(at);
-    auto& s = o.add<eng::SpriteRenderer>();
-    s.sprite = path;
-    s.size = size;
-    s.pivot = pivot;
-    s.sortingOrder = order;
-    return o;
-}
-
-// Whatever hurts the character on touch: tag, layer and damage record.
-void hurts(Object& o) {
-    o.tag = std::string(game::tags::kEnemyProyectile);
-    o.layer = game::layers::kEnemyShot;
-    o.add<game::Proyectile>();
-}
-
-eng::BoxCollider2D& trigger(Object& o, Vec2 size, Vec2 offset = {}) {
-    auto& box = o.add<eng::BoxCollider2D>();
-    box.size = size;
-    box.offset = offset;
-    box.isTrigger = true;
-    return box;
-}
-
-std::shared_ptr<const eng::AudioClip> sound(eng::World& world, const char* name) {
-    auto* audio = world.system<eng::AudioSystem>();
-    return audio ? audio->clips().load(std::string("sounds/") + name + ".wav") : nullptr;
-}
-
 void animate(Object& o, std::shared_ptr<const eng::AnimationGraph> graph) { o.add<eng::Animator>().graph = std::move(graph); }
 
 void buildWyrm(Object& root) {
     eng::World& world = root.world();
 
     // --- the body: the boss component first, then its health (see boss.hpp) ---
-    Object& body = sprite(root, "Body", "sprites/wyrm/body_fire.svg", {4, 3}, kBodyAt, kBodyOrder);
+    Object& body = spriteChild(root, "Body", "sprites/wyrm/body_fire.svg", {4, 3}, kBodyAt, kBodyOrder);
     body.tag = std::string(game::tags::kEnemy);
     body.layer = game::layers::kEnemy;
     auto& wyrm = body.add<game::BossWyrm>();
@@ -94,12 +63,12 @@ void buildWyrm(Object& root) {
     animate(body, wyrm::wyrmGraph());
 
     // Wing behind, head in front, both placed on the body's neck and shoulder joints.
-    Object& wing = sprite(body, "Wing", "sprites/wyrm/wing_fire.svg", {3, 2.5f}, {-1.31f, 0.24f, 0.01f}, kWingOrder,
+    Object& wing = spriteChild(body, "Wing", "sprites/wyrm/wing_fire.svg", {3, 2.5f}, {-1.31f, 0.24f, 0.01f}, kWingOrder,
                           {0.12f, 0.07f});
     wing.setLocalScale({0.9f, 0.9f, 1});
     animate(wing, wyrm::wingGraph());
     const Vec3 headAt{-1.78f, 0.39f, -0.01f};
-    Object& head = sprite(body, "Head", "sprites/wyrm/head_fire.svg", {2, 1.67f}, headAt, kHeadOrder, {0.85f, 0.45f});
+    Object& head = spriteChild(body, "Head", "sprites/wyrm/head_fire.svg", {2, 1.67f}, headAt, kHeadOrder, {0.85f, 0.45f});
     animate(head, wyrm::headGraph(headAt));
 
     wyrm.container = &root;
@@ -114,7 +83,7 @@ void buildWyrm(Object& root) {
     // --- the portals, behind the body: only the current element's shows ---
     const char* looks[] = {"fire", "ice", "thunder"};
     for (int i = 0; i < 3; ++i) {
-        Object& portal = sprite(root, std::string("Portal ") + looks[i], std::string("sprites/wyrm/portal_") + looks[i] + ".svg",
+        Object& portal = spriteChild(root, std::string("Portal ") + looks[i], std::string("sprites/wyrm/portal_") + looks[i] + ".svg",
                                 {2.22f, 3.33f}, {kBodyAt.x + 0.4f, kBodyAt.y, 0.1f}, kPortalOrder);
         portal.setLocalScale({1.3f, 1.3f, 1});
         animate(portal, wyrm::portalGraph());
@@ -124,10 +93,10 @@ void buildWyrm(Object& root) {
     }
 
     // --- the attacks, hidden until a move shows them ---
-    Object& iceFormation = sprite(root, "Ice Formation", "sprites/wyrm/ice_formation.svg", {4, 2},
+    Object& iceFormation = spriteChild(root, "Ice Formation", "sprites/wyrm/ice_formation.svg", {4, 2},
                                   {kCharacterX, kLineInContainer, 0}, kAttackOrder, {0.5f, 0});
-    hurts(iceFormation);
-    trigger(iceFormation, {3.4f, 1.6f}, {0, 0.8f});
+    enemyShot(iceFormation);
+    triggerBox(iceFormation, {3.4f, 1.6f}, {0, 0.8f});
     animate(iceFormation, wyrm::iceFormationGraph());
     auto& iceAttacks = iceFormation.add<game::WyrmIceAttacks>();
     iceAttacks.wyrm = &wyrm;
@@ -135,10 +104,10 @@ void buildWyrm(Object& root) {
 
     const Vec3 breathScale{1.8f, 1, 1};
     auto breath = [&](const char* name, const char* path) -> Object& {
-        Object& b = sprite(root, name, path, {5, 2}, kMouthAt, kAttackOrder, {1, 0.5f});
+        Object& b = spriteChild(root, name, path, {5, 2}, kMouthAt, kAttackOrder, {1, 0.5f});
         b.setLocalScale(breathScale);
-        hurts(b);
-        trigger(b, {4.4f, 1.3f}, {-2.6f, 0});
+        enemyShot(b);
+        triggerBox(b, {4.4f, 1.3f}, {-2.6f, 0});
         animate(b, wyrm::breathGraph(breathScale));
         b.add<game::WyrmFireBreath>();
         return b;
@@ -147,10 +116,10 @@ void buildWyrm(Object& root) {
     Object& iceBreath = breath("Ice Breath", "sprites/wyrm/ice_breath.svg");
 
     // The tear stands where the character flies, leaving a way past it along the floor and the ceiling.
-    Object& rift = sprite(root, "Electric Rift", "sprites/wyrm/electric_rift.svg", {1.63f, 5},
+    Object& rift = spriteChild(root, "Electric Rift", "sprites/wyrm/electric_rift.svg", {1.63f, 5},
                           {kCharacterX, 3.2f + kLineInContainer, 0}, kAttackOrder);
-    hurts(rift);
-    trigger(rift, {1.0f, 4.6f});
+    enemyShot(rift);
+    triggerBox(rift, {1.0f, 4.6f});
     animate(rift, wyrm::electricRiftGraph());
     rift.add<game::WyrmElectricRift>().wyrmAnim = body.get<eng::Animator>();
 
@@ -162,22 +131,22 @@ void buildWyrm(Object& root) {
 
 void buildFireBall(Object& container) {
     eng::World& world = container.world();
-    Object& ball = sprite(container, "Fire Ball", "sprites/wyrm/wyrm_fire_ball.svg", {1.19f, 0.74f}, {}, kAttackOrder,
+    Object& ball = spriteChild(container, "Fire Ball", "sprites/wyrm/wyrm_fire_ball.svg", {1.19f, 0.74f}, {}, kAttackOrder,
                           {0.31f, 0.5f});
-    hurts(ball);
+    enemyShot(ball);
     auto& core = ball.add<eng::CircleCollider2D>();
     core.radius = 0.3f;
     core.isTrigger = true;
     core.continuous = true;  // 23 units a second: almost half a unit per physics step
-    ball.add<eng::AudioSource>().clip = sound(world, "FireExplotion");
+    ball.add<eng::AudioSource>().clip = soundClip(world, "FireExplotion");
     ball.add<game::WyrmFireBall>();
 }
 
 void buildElectricBall(Object& container) {
     eng::World& world = container.world();
-    Object& ball = sprite(container, "Electric Ball", "sprites/wyrm/wyrm_thunder_ball.svg", {0.89f, 0.89f}, {},
+    Object& ball = spriteChild(container, "Electric Ball", "sprites/wyrm/wyrm_thunder_ball.svg", {0.89f, 0.89f}, {},
                           kAttackOrder);
-    hurts(ball);
+    enemyShot(ball);
     auto& body = ball.add<eng::Rigidbody2D>();
     body.bodyType = eng::BodyType::Kinematic;
     body.gravityScale = 0;
@@ -185,7 +154,7 @@ void buildElectricBall(Object& container) {
     core.radius = 0.35f;
     core.isTrigger = true;
     animate(ball, wyrm::thunderBallGraph());
-    ball.add<eng::AudioSource>().clip = sound(world, "SparkSFX");
+    ball.add<eng::AudioSource>().clip = soundClip(world, "SparkSFX");
     ball.add<game::WyrmThunderBall>();
 }
 

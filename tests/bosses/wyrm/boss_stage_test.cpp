@@ -1,46 +1,28 @@
 // The Wyrm in the Library's boss stage: created by the stage controller, and the store 5 s of real
 // time after its death.
 
-#include "content/levels/library/library_level.hpp"
-#include "engine/animation/animation_system.hpp"
-#include "engine/audio/audio_system.hpp"
 #include "engine/core/world.hpp"
-#include "engine/physics/physics_system.hpp"
 #include "game/bosses/wyrm/boss_wyrm.hpp"
-#include "game/enemies/common/enemy_health.hpp"
 #include "game/core/object_pooler.hpp"
+#include "game/enemies/common/enemy_health.hpp"
 #include "game/state/game_stats.hpp"
-#include "state/state_fixture.hpp"
+#include "support/game/game_world.hpp"
 #include "support/log_capture.hpp"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-struct WyrmStage : statetest::StateFixture {
+struct WyrmStage : testing_support::LevelWorld {
     game::GameStats* stats = nullptr;
 
     void SetUp() override {
-        StateFixture::SetUp();
-        stats = &createState();
-        world->emplaceSystem<eng::AudioSystem>(eng::AudioSystem::Output::Silent);
-        world->emplaceSystem<eng::PhysicsSystem>();
-        world->emplaceSystem<eng::AnimationSystem>();
-        world->scenes().add(content::kLibraryBuildIndex, std::string(content::kLibrarySceneName),
-                            content::buildLibraryLevel);
-        world->scenes().add(8, "Store", [](eng::World&) {});
+        LevelWorld::SetUp();
         world->random().setSeed(9);
-        world->frame(kFrame);
-        stats->LevelIndicator = 1;
-        stats->LevelCount = 3;
-        ASSERT_TRUE(world->scenes().loadNow(content::kLibrarySceneName));
-        world->frame(kFrame);
+        stats = &state();
+        openLevel(1, 3);
     }
-    void seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s / kFrame + 0.5); ++i) world->frame(kFrame);
-    }
+    void seconds(double s) { frames(static_cast<int>(s / kFrame + 0.5)); }
 };
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "bosses/wyrm/wyrm_fixture.hpp"
 
-#include "content/levels/library/wyrm_pools.hpp"
-#include "content/levels/library/wyrm_templates.hpp"
+#include "content/common/level_builder.hpp"
+#include "content/common/player_projectiles.hpp"
+#include "content/common/pickups.hpp"
+#include "content/levels/library/library_entry.hpp"
+#include "game/core/stages.hpp"
 #include "engine/animation/animation_system.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/world.hpp"
@@ -17,7 +20,9 @@ void WyrmFixture::SetUp() {
     world->emplaceSystem<eng::PhysicsSystem>();
     world->emplaceSystem<eng::AnimationSystem>();
     world->emplaceSystem<eng::AudioSystem>(eng::AudioSystem::Output::Silent);
-    content::registerWyrmTemplates(world->templates());
+    content::registerPlayerProjectiles(world->templates());
+    content::registerPickupTemplates(world->templates());
+    content::library::registerTemplates(world->templates());
 
     player = &world->create("Character");
     player->tag = "Player";
@@ -27,7 +32,9 @@ void WyrmFixture::SetUp() {
 
     world->create("AudioManager").add<game::AudioManager>();
     pooler = &world->create("ObjectPooler").add<game::ObjectPooler>();
-    pooler->pools = content::wyrmPools(world->templates());
+    // The Library's boss-stage pools alone: the Wyrm's shots.
+    for (auto& p : content::levelPools(world->templates(), content::library::level()))
+        if (!p.allLevels && p.LevelID == game::stages::kBossStage) pooler->pools.push_back(std::move(p));
     bossContainer = &world->create("Boss Container");
     world->frame(kFrame);
 }

@@ -1,7 +1,7 @@
 // The character's hit, block, rift, heal and poison effects in the Library as the game builds it: each
 // shows at once, is gone after its short life, and comes back from the kept copies without allocating.
 
-#include "content/whole_game_fixture.hpp"
+#include "support/game/game_world.hpp"
 
 #include "engine/core/world.hpp"
 #include "engine/effects/particle_system.hpp"

@@ -3,7 +3,7 @@
 // is immortal; a scripted finger rises, sinks and casts. Each store visit's save is checked against
 // the run state the scene chain promises.
 
-#include "content/whole_game_fixture.hpp"
+#include "support/game/game_world.hpp"
 
 #include "game/state/game_stats.hpp"
 #include "support/log_capture.hpp"

@@ -1,53 +1,36 @@
 // Casting in the Library as a player does it: fingers on the HUD's power buttons.
 
 #include "content/powers/power_catalogue.hpp"
-#include "content/levels/library/library_level.hpp"
-#include "engine/audio/audio_system.hpp"
 #include "engine/core/world.hpp"
 #include "engine/effects/line_renderer.hpp"
-#include "engine/physics/physics_system.hpp"
-#include "engine/tween/tween_system.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "engine/ui/ui_system.hpp"
+#include "game/core/object_pooler.hpp"
 #include "game/player/character.hpp"
 #include "game/player/mana_handle.hpp"
-#include "game/core/object_pooler.hpp"
 #include "game/state/game_stats.hpp"
-#include "state/state_fixture.hpp"
+#include "support/game/game_world.hpp"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-struct LibraryCasting : statetest::StateFixture {
+struct LibraryCasting : testing_support::LevelWorld {
     game::GameStats* stats = nullptr;
     game::character* cha = nullptr;
     game::ManaHandle* mana = nullptr;
 
     void load(int lightId, int darkId) {
-        stats = &createState();
-        world->emplaceSystem<eng::AudioSystem>(eng::AudioSystem::Output::Silent);
-        world->emplaceSystem<eng::PhysicsSystem>();
-        world->emplaceSystem<eng::UISystem>();
-        world->emplaceSystem<eng::TweenSystem>();  // the HUD fades in before it takes fingers
-        world->scenes().add(content::kLibraryBuildIndex, std::string(content::kLibrarySceneName),
-                            content::buildLibraryLevel);
-        world->frame(kFrame);
-        stats->LevelIndicator = 1;
-        stats->LevelCount = 1;
-        stats->powerLight = content::findPower(lightId);
-        stats->powerDark = content::findPower(darkId);
-        ASSERT_TRUE(world->scenes().loadNow(content::kLibrarySceneName));
+        stats = &state();
+        openLevel(1, 1, [&](game::GameStats& s) {
+            s.powerLight = content::findPower(lightId);
+            s.powerDark = content::findPower(darkId);
+        });
         seconds(1.5);
         cha = world->findComponent<game::character>();
         mana = world->findComponent<game::ManaHandle>();
         ASSERT_TRUE(cha && mana);
     }
-    void seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s / kFrame + 0.5); ++i) world->frame(kFrame);
-    }
+    void seconds(double s) { frames(static_cast<int>(s / kFrame + 0.5)); }
     eng::Vec2 centreOf(const char* path) {
         eng::Object* o = world->findByPath(path);
         EXPECT_NE(o, nullptr) << path;

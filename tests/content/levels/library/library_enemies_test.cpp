@@ -1,6 +1,7 @@
 #include "content/levels/library/library_enemies.hpp"
 #include "content/common/pickups.hpp"
-#include "content/levels/library/library_pools.hpp"
+#include "content/common/template_kit.hpp"
+#include "content/levels/library/library_entry.hpp"
 #include "enemies/common/enemy_fixture.hpp"
 #include "engine/core/world.hpp"
 #include "game/enemies/common/enemy_behaviour.hpp"
@@ -18,8 +19,12 @@ class LibraryEnemies : public EnemyFixture {
 protected:
     void SetUp() override {
         EnemyFixture::SetUp();
-        content::registerLibraryEnemyAndPickupTemplates(world->templates());
-        makePool(content::libraryEnemyAndPickupPools(world->templates()));
+        content::registerLibraryEnemyTemplates(world->templates());
+        content::registerPickupTemplates(world->templates());
+        std::vector<game::ObjectPooler::pool> pools = content::pickupPools(world->templates());
+        for (const content::PoolEntry& e : content::library::level().pools)
+            if (e.stage == 0) pools.push_back(content::poolEntry(world->templates(), e.tag, e.size));
+        makePool(std::move(pools));
     }
     size_t shotsOut() const {
         size_t n = 0;
@@ -61,7 +66,7 @@ TEST_F(LibraryEnemies, AStageSpawnerSendsWaveAfterWaveAndTheEndHouseClearsThem) 
     world->beginBuild();
     eng::Object& place = world->create("Enemy Spawner (Up)");
     place.setPosition({4, 3.5f, 0});
-    content::addLibraryEnemySpawner(place, 1, false);
+    content::addEnemySpawner(place, content::libraryGroupNames(1, false));
     world->endBuild();
     eng::Object* container = place.findChild("Enemy Container");
     ASSERT_NE(container, nullptr);

@@ -1,81 +1,56 @@
-#include "content/levels/library/library_level.hpp"
+#include "support/game/game_world.hpp"
 
-#include "engine/animation/animation_system.hpp"
 #include "engine/animation/animator.hpp"
-#include "engine/audio/audio_system.hpp"
 #include "engine/core/world.hpp"
-#include "engine/physics/physics_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/tween/tween_system.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/ui/ui_system.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/audio_manager.hpp"
+#include "game/core/object_pooler.hpp"
 #include "game/flow/background_loop.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/flow/level_loader_game.hpp"
 #include "game/player/character.hpp"
-#include "game/core/object_pooler.hpp"
 #include "game/state/game_stats.hpp"
-#include "state/state_fixture.hpp"
 #include "support/log_capture.hpp"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-const eng::Template kShot{"Shot", [](eng::Object&) {}};
-
-struct LibraryLevel : statetest::StateFixture {
+struct LibraryLevel : testing_support::LevelWorld {
     game::GameStats* stats = nullptr;
     game::Power carrot;
     game::Power shield;
 
     void SetUp() override {
-        StateFixture::SetUp();
-        stats = &createState();
-        world->emplaceSystem<eng::AudioSystem>(eng::AudioSystem::Output::Silent);
-        world->emplaceSystem<eng::PhysicsSystem>();
-        world->emplaceSystem<eng::UISystem>();
-        world->emplaceSystem<eng::AnimationSystem>();
-        world->emplaceSystem<eng::TweenSystem>();
-        for (const char* tag : {"Coin", "BossFireBall"})
-            world->templates().add(std::string("Prefabs/") + tag, kShot);
-        world->scenes().add(content::kLibraryBuildIndex, std::string(content::kLibrarySceneName),
-                            content::buildLibraryLevel);
-        world->scenes().add(8, "Store", [](eng::World&) {});
+        LevelWorld::SetUp();
+        stats = &state();
         carrot.id = 1;
         carrot.mana = 5;
         carrot.Damage = 10;
         shield.id = 11;
         shield.mana = 5;
-        world->frame(kFrame);
     }
     void load(int stage) {
-        stats->LevelIndicator = 1;
-        stats->LevelCount = stage;
-        stats->powerLight = &carrot;
-        stats->powerDark = &shield;
-        stats->totalLightMana = stats->totalDarkMana = 30;
-        ASSERT_TRUE(world->scenes().loadNow(content::kLibrarySceneName));
-        world->frame(kFrame);
+        openLevel(1, stage, [&](game::GameStats& s) {
+            s.powerLight = &carrot;
+            s.powerDark = &shield;
+            s.totalLightMana = s.totalDarkMana = 30;
+        });
     }
     void TearDown() override {
         if (stats && game::GameStats::stats) stats->powerLight = stats->powerDark = nullptr;
-        StateFixture::TearDown();
+        LevelWorld::TearDown();
     }
-    void tap(eng::Vec2 at) {
+    void touch(eng::Vec2 at) {
         world->input().push({eng::PointerEvent::Type::Down, 1, at});
         world->frame(kFrame);
         world->input().push({eng::PointerEvent::Type::Up, 1, at});
         world->frame(kFrame);
     }
-    void seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s / kFrame + 0.5); ++i) world->frame(kFrame);
-    }
+    void seconds(double s) { frames(static_cast<int>(s / kFrame + 0.5)); }
 };
 
 }  // namespace
@@ -189,7 +164,7 @@ TEST_F(LibraryLevel, HoldingTheScreenRisesAndTheLightButtonFiresTheCarrot) {
         return n;
     };
     ASSERT_EQ(flying(), 0);
-    tap({1920 - 250, 1080 - 250});  // the light power's button, bottom right
+    touch({1920 - 250, 1080 - 250});  // the light power's button, bottom right
     EXPECT_EQ(flying(), 1);
 }
 
@@ -202,14 +177,14 @@ TEST_F(LibraryLevel, PauseMenuStopsGameTimeAndResumes) {
         const eng::Rect r = o ? o->get<eng::RectTransform>()->screenRect() : eng::Rect{};
         return eng::Vec2{r.x + r.w / 2, r.y + r.h / 2};
     };
-    tap(centreOf("UI/Pause Interface/Pause Button"));
+    touch(centreOf("UI/Pause Interface/Pause Button"));
     EXPECT_FALSE(game::GameManager::GameIsPaused) << "the button waits 5 s of real time";
     seconds(5.2);
-    tap(centreOf("UI/Pause Interface/Pause Button"));
+    touch(centreOf("UI/Pause Interface/Pause Button"));
     EXPECT_TRUE(game::GameManager::GameIsPaused);
     EXPECT_EQ(world->clock().timeScale, 0);
     EXPECT_TRUE(world->findByPath("UI/Pause Interface/Pause Menu")->activeSelf());
-    tap(centreOf("UI/Pause Interface/Pause Menu/Resume"));
+    touch(centreOf("UI/Pause Interface/Pause Menu/Resume"));
     EXPECT_FALSE(game::GameManager::GameIsPaused);
     EXPECT_EQ(world->clock().timeScale, 1);
     EXPECT_FALSE(world->findByPath("UI/Pause Interface/Pause Menu")->activeSelf());

@@ -1,7 +1,7 @@
 // The Library as the game builds it: the pause menu stops game time and nothing else, its way to the
 // main menu keeps the run, and the HUD shows the world's mana, silence and poison.
 
-#include "content/whole_game_fixture.hpp"
+#include "support/game/game_world.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody_2d.hpp"

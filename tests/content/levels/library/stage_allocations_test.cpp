@@ -2,7 +2,7 @@
 // pools hand out, shots fly, enemy groups and pickup groups come back as recycled copies, the HUD
 // updates, and the checkpoints write both save files at every frame of their percent. A count, not a timing.
 
-#include "content/whole_game_fixture.hpp"
+#include "support/game/game_world.hpp"
 
 #include "engine/core/storage_files.hpp"
 #include "game/bosses/wyrm/boss_wyrm.hpp"

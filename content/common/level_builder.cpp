@@ -1,0 +1,421 @@
+#include "content/common/level_builder.hpp"
+
+#include "content/common/character_animation.hpp"
+#include "content/common/character_casting_visuals.hpp"
+#include "content/common/character_effects.hpp"
+#include "content/common/end_house.hpp"
+#include "content/common/level_content.hpp"
+#include "content/common/level_hud.hpp"
+#include "content/common/level_language.hpp"
+#include "content/common/pickups.hpp"
+#include "content/common/player_projectiles.hpp"
+#include "content/common/template_kit.hpp"
+#include "content/scenes/scene_change_screens.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/core/world.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/physics_system.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_factory.hpp"
+#include "game/core/audio_manager.hpp"
+#include "game/core/layers.hpp"
+#include "game/core/object_pooler.hpp"
+#include "game/core/tags.hpp"
+#include "game/flow/background_loop.hpp"
+#include "game/flow/camera_rigs.hpp"
+#include "game/flow/game_manager.hpp"
+#include "game/flow/house_spawner.hpp"
+#include "game/flow/level_loader_game.hpp"
+#include "game/flow/start_level_character.hpp"
+#include "game/player/character.hpp"
+#include "game/player/damage_time.hpp"
+#include "game/player/darkpower.hpp"
+#include "game/player/hold_button.hpp"
+#include "game/player/lightpower.hpp"
+#include "game/player/mana_handle.hpp"
+#include "game/player/names.hpp"
+#include "game/player/ui_manager.hpp"
+#include "game/localisation/language_manager_game.hpp"
+#include "game/state/game_stats.hpp"
+
+#include <string>
+#include <vector>
+
+namespace content {
+
+namespace {
+
+using eng::Object;
+using eng::Vec3;
+
+// 1 world unit is 108 reference pixels: a 1920 x 1080 layer picture is 17.8 x 10 units.
+constexpr eng::Vec2 kLayerSize{1920.0f / 108.0f, 1080.0f / 108.0f};
+constexpr float kCameraZ = -10;
+constexpr float kViewHeight = 2.0f;   // the rig's y in the normal world; the mirrored view is its mirror
+constexpr float kCeiling = 6.4f;      // how far from the line the character may rise
+constexpr float kRiftWidth = 1.63f, kRiftHeight = 3.26f;
+// The opening in the floor line under each rift: wider than the rift reaches, so a character the rift
+// takes is already over the opening and nobody slips through it without touching the rift.
+constexpr float kRiftGap = 3.2f;
+
+// What every level's character, HUD and rifts play; the level's own sounds follow.
+constexpr const char* kCommonSounds[] = {"RiftPass",     "BunnyHit",     "Coin",          "HeartHeal",
+                                         "EndOfLevelSound", "TransitionSound", "UIClick",   "MagicMissle",
+                                         "RadishMissle", "MagicDefence", "LaserStartSFX", "LaserLoopSFX",
+                                         "ChargeSFX",    "SparkSFX"};
+
+void staticBox(eng::World& world, const std::string& name, eng::Vec2 centre, eng::Vec2 size, Object& parent) {
+    Object& o = world.create(name, &parent);
+    o.layer = game::layers::kLevelBounds;
+    o.setPosition({centre.x, centre.y, 0});
+    o.add<eng::Rigidbody2D>().bodyType = eng::BodyType::Static;
+    o.add<eng::BoxCollider2D>().size = size;
+}
+
+// The parallax layers of both worlds: the mirrored set is the same picture turned over below the line.
+std::vector<eng::Ref<Object>> buildScenery(eng::World& world, Object& background, const LevelScenery& scenery) {
+    std::vector<eng::Ref<Object>> layers;
+    for (bool mirrored : {false, true}) {
+        for (const SceneryLayer& l : scenery.layers) {
+            Object& o = world.create(std::string(l.name) + (mirrored ? " (Mirrored)" : ""), &background);
+            o.setPosition({0, 0, l.z});
+            auto& s = addSprite(o, l.sprite, kLayerSize, l.order, mirrored ? eng::Vec2{0.5f, 1} : eng::Vec2{0.5f, 0});
+            s.flipY = mirrored;  // the floor edge on the line
+            s.color = mirrored ? scenery.mirroredTint : scenery.normalTint;
+            s.sortingLayer = eng::sorting::kBackground;
+            layers.emplace_back(&o);
+        }
+    }
+    return layers;
+}
+
+// The line between the worlds is solid except under the rifts; a ceiling on each side keeps the
+// character on the screen.
+void buildBounds(eng::World& world, const LevelScenery& scenery) {
+    constexpr int bounds = game::layers::kLevelBounds;
+    if (auto* physics = world.system<eng::PhysicsSystem>())
+        for (int layer = 0; layer < 32; ++layer)
+            if (layer != bounds) physics->setLayerCollision(bounds, layer, false);
+    Object& parent = world.create("Level Bounds");
+    const float end = scenery.levelEnd;
+    float from = -40;
+    int segment = 0;
+    for (float rift : scenery.rifts) {
+        const float to = rift - kRiftGap / 2;
+        staticBox(world, "Floor" + std::to_string(segment++), {(from + to) / 2, 0}, {to - from, 0.2f}, parent);
+        from = rift + kRiftGap / 2;
+    }
+    staticBox(world, "Floor" + std::to_string(segment), {(from + end) / 2, 0}, {end - from, 0.2f}, parent);
+    staticBox(world, "Ceiling", {end / 2 - 20, kCeiling}, {end + 40, 0.2f}, parent);
+    staticBox(world, "Mirrored Ceiling", {end / 2 - 20, -kCeiling}, {end + 40, 0.2f}, parent);
+}
+
+void buildRifts(eng::World& world, const LevelScenery& scenery) {
+    Object& rifts = world.create("Rifts");
+    for (size_t i = 0; i < scenery.rifts.size(); ++i) {
+        Object& rift = world.create("Rift" + std::to_string(i + 1), &rifts);
+        rift.setPosition({scenery.rifts[i], 0, 0});
+        addSprite(rift, "sprites/world/rift.svg", {kRiftWidth, kRiftHeight}, 5);
+        rift.tag = std::string(game::tags::kRift);
+        triggerBox(rift, {kRiftWidth * 0.7f, kRiftHeight * 0.9f});
+    }
+}
+
+struct SpawnerPlaces {
+    Object* root = nullptr;
+    Object* up = nullptr;
+    Object* down = nullptr;
+    Object* upTwo = nullptr;
+    Object* downTwo = nullptr;
+    Object* middle = nullptr;
+    Object* hand = nullptr;
+    Object* bossContainer = nullptr;
+};
+
+// The places ride with the camera, 7.4 units ahead of it; the enemies' places sit 4 units right of
+// its centre, above and below the line, the pickups' between.
+SpawnerPlaces buildSpawnerPlaces(eng::World& world, Object& cameraObject, const LevelContent& level) {
+    SpawnerPlaces p;
+    p.root = &world.create("Spawners");
+    p.root->add<game::FollowCamerMovement>().CameraTarget = &cameraObject;
+    auto place = [&](const char* name, float y) {
+        Object& o = world.create(name, p.root);
+        o.setLocalPosition({4 - 7.4f, y, 0});
+        return &o;
+    };
+    p.up = place("Enemy Spawner (Up)", 3.5f);
+    p.down = place("Enemy Spawner (Down)", -3.5f);
+    p.upTwo = place("Enemy Spawner Two (Up)", 3.5f);
+    p.downTwo = place("Enemy Spawner Two (Down)", -3.5f);
+    p.middle = place("Enemy Spawner (Middle)", 0.0f);
+    p.hand = place("Enemy Spawner Hand", 0.0f);
+    p.bossContainer = place("Boss Container", 0.0f);
+    addEnemySpawner(*p.up, level.stages[0].up);
+    addEnemySpawner(*p.down, level.stages[0].down);
+    addEnemySpawner(*p.upTwo, level.stages[1].up);
+    addEnemySpawner(*p.downTwo, level.stages[1].down);
+    addPickupSpawners(*p.root);
+    return p;
+}
+
+// The stage's name across the screen while the character flies in; GameManager takes it away. Its
+// words come from the level language table, in the saved language.
+Object& stageBanner(const LevelHud& hud, game::LanguageManagerGame& language, const std::string& bannerKey) {
+    const game::GameStats* stats = game::GameStats::stats.get();
+    eng::Text& label = eng::ui::makeLabel(*hud.root, "Stage Banner", "", eng::ui::Place::top({0, -200}, {1200, 110}), 72);
+    label.bold = true;
+    writeStageBanner(language, label, bannerKey, stats ? stats->LevelCount : 1);
+    return label.gameObject();
+}
+
+// The tap casts on click, the beam casts every frame held and their stop every frame not held.
+void wirePowerButtons(const LevelHud& hud, game::character& cha) {
+    eng::Ref<game::character> chaRef(&cha);
+    auto& light = hud.powerLight->add<game::Lightpower>();
+    light.Cha = &cha;
+    light.button = hud.lightButton;
+    light.holdbutton = hud.lightHold;
+    auto& dark = hud.powerDark->add<game::Darkpower>();
+    dark.Cha = &cha;
+    dark.button = hud.darkButton;
+    dark.holdbutton = hud.darkHold;
+    hud.lightButton->onClick.addListener([chaRef] {
+        if (chaRef) chaRef->LightPower();
+    });
+    hud.darkButton->onClick.addListener([chaRef] {
+        if (chaRef) chaRef->DarkPower();
+    });
+    hud.lightHold->OnHoldDown.addListener([chaRef] {
+        if (chaRef) chaRef->LightPowerHold();
+    });
+    // Released, a control stops only a beam of its own side: with a laser on both sides the idle control
+    // would otherwise end the held beam every frame, and the bars would refill under it.
+    hud.lightHold->OnHoldUp.addListener([chaRef] {
+        if (chaRef && chaRef->HoldPower && chaRef->isUsinglaserLight) chaRef->LightPowerHoldStop();
+    });
+    hud.darkHold->OnHoldDown.addListener([chaRef] {
+        if (chaRef) chaRef->DarkPowerHold();
+    });
+    hud.darkHold->OnHoldUp.addListener([chaRef] {
+        if (chaRef && chaRef->HoldPower && !chaRef->isUsinglaserLight) chaRef->DarkPowerHoldStop();
+    });
+}
+
+// The winged bunny, its two colliders, its look and its links to the HUD.
+game::character& buildCharacter(eng::World& world, const LevelHud& hud, Object& startMarker, Object& endMarker) {
+    Object& body = world.create(std::string(game::names::kCharacterName));
+    body.tag = std::string(game::tags::kPlayer);
+    body.layer = game::layers::kCharacter;
+    body.setPosition({-12, 1, 0});
+    auto& rb = body.add<eng::Rigidbody2D>();
+    rb.fixedRotation = true;
+    rb.gravityScale = 2;
+    rb.linearDrag = 1;
+    Object& solid = world.create("Body", &body);
+    solid.layer = game::layers::kLevelBounds;
+    solid.add<eng::CircleCollider2D>().radius = 0.35f;  // meets the floor line and the ceilings only
+    triggerCircle(body, 0.45f);
+    addSprite(body, "sprites/character/flap_up.svg", {1.19f, 1.19f}, 10);
+    body.add<eng::Animator>().graph = characterAnimationGraph();
+    body.add<game::DamageTime>();
+    auto& cha = body.add<game::character>();
+    cha.CoinCounter = hud.coinCounter;
+    cha.CrystalCounter = hud.crystalCounter;
+    for (Object* heart : hud.hearts) cha.hearts.emplace_back(heart);
+    cha.ButtonLight = hud.powerLight;
+    cha.ButtonDark = hud.powerDark;
+    cha.DeathScreen = hud.deathScreen;
+    const CharacterEffects& effects = characterEffects();
+    cha.DamageEffect = &effects.damage;
+    cha.BlockEffect = &effects.block;
+    cha.riftEffect = &effects.rift;
+    cha.HealEffect = &effects.heal;
+    cha.PoisonDamageeffect = &effects.poison;
+    auto& flight = body.add<game::StartLevelCharacter>();
+    flight.StartMarker = &startMarker;
+    flight.endMarker = &endMarker;
+    flight.speed = 0.4f;
+    flight.Acceleration = 1;
+    eng::Ref<game::character> chaRef(&cha);
+    hud.holdArea->OnHoldDown.addListener([chaRef] {
+        if (chaRef) chaRef->Float();
+    });
+    hud.holdArea->OnHoldUp.addListener([chaRef] {
+        if (chaRef) chaRef->Fall();
+    });
+    wirePowerButtons(hud, cha);
+    addCastingVisuals(world, cha);
+    // The character may fly through every heart out at once, and each heal rides along with it: the
+    // copies and the room for them are made now.
+    world.prewarm(effects.heal, kHeartsOutAtOnce);
+    body.reserveChildren(body.childCount() + kHeartsOutAtOnce);
+    return cha;
+}
+
+void wirePauseMenu(const LevelHud& hud, game::GameManager& manager) {
+    eng::Ref<game::GameManager> managerRef(&manager);
+    eng::Ref<Object> pauseMenu(hud.pauseMenu);
+    hud.pauseButton->onClick.addListener([managerRef, pauseMenu] {
+        if (!managerRef) return;
+        managerRef->PauseButton();
+        if (pauseMenu) pauseMenu->setActive(true);
+    });
+    hud.resumeButton->onClick.addListener([managerRef, pauseMenu] {
+        if (!managerRef) return;
+        managerRef->ResumeButton();
+        if (pauseMenu) pauseMenu->setActive(false);
+    });
+    hud.musicSlider->onValueChanged.addListener([managerRef](float v) {
+        if (managerRef) managerRef->SetMusicVolume(v);
+    });
+    hud.soundSlider->onValueChanged.addListener([managerRef](float v) {
+        if (managerRef) managerRef->SetSoundVolume(v);
+    });
+}
+
+std::vector<const char*> sceneSounds(const LevelContent& level) {
+    std::vector<const char*> sounds(std::begin(kCommonSounds), std::end(kCommonSounds));
+    sounds.insert(sounds.end(), level.sounds.begin(), level.sounds.end());
+    return sounds;
+}
+
+}  // namespace
+
+std::vector<game::ObjectPooler::pool> levelPools(const eng::Templates& templates, const LevelContent& level) {
+    std::vector<game::ObjectPooler::pool> pools = powerPools(templates);
+    for (const PoolEntry& e : level.pools)
+        if (e.stage == 0) pools.push_back(poolEntry(templates, e.tag, e.size));
+    for (auto& p : pickupPools(templates)) pools.push_back(std::move(p));
+    for (const PoolEntry& e : level.pools) {
+        if (e.stage == 0) continue;
+        game::ObjectPooler::pool p = poolEntry(templates, e.tag, e.size);
+        p.allLevels = false;
+        p.LevelID = e.stage;
+        pools.push_back(std::move(p));
+    }
+    return pools;
+}
+
+// Creation order is start order, and three pairs depend on it:
+//   the character before LevelLoaderGame: its start-up gives full hearts, then a resumed run's saved
+//     hearts replace them;
+//   GameManager before ObjectPooler: the stage and power filter runs before the pools are filled;
+//   the HUD before UIManager and the character: their links are made here, at build time.
+void buildLevel(eng::World& world, const LevelContent& level) {
+    const LevelScenery& scenery = level.scenery;
+    // --- camera rig: the rig eases between the worlds' views, the camera travels right ---
+    Object& rig = world.create("Camera Rig");
+    rig.setPosition({0, kViewHeight, 0});
+    auto& views = rig.add<game::MoveCamera>();
+    views.views = {Vec3{0, kViewHeight, 0}, Vec3{0, -kViewHeight, 0}};
+    views.transitionSpeed = 4;
+    Object& cameraObject = world.create("Main Camera", &rig);
+    cameraObject.setLocalPosition({0, 0, kCameraZ});
+    auto& camera = cameraObject.add<eng::Camera>();
+    camera.orthographicSize = 5.0f;
+    camera.background = scenery.sky;
+    auto& scroller = cameraObject.add<game::backgroundLoop>();
+    scroller.mainCamera = &camera;
+    Object& background = world.create("Background");
+    scroller.levels = buildScenery(world, background, scenery);
+    scroller.choke = 0.05f;
+    // No easing ahead: at the steady speed alone the camera keeps pace with the character's top speed.
+    scroller.scrollSpeed = 0;
+    Object& startMarker = world.create("Start Marker", &cameraObject);
+    startMarker.setLocalPosition({-12, -1.5f, -kCameraZ});
+    Object& endMarker = world.create("End Marker", &cameraObject);
+    endMarker.setLocalPosition({-5, -0.5f, -kCameraZ});
+
+    buildBounds(world, scenery);
+    buildRifts(world, scenery);
+    const SpawnerPlaces places = buildSpawnerPlaces(world, cameraObject, level);
+
+    // --- the end house waits ahead of the camera ---
+    Object& houseSpawner = world.create("House Spawner");
+    houseSpawner.add<game::FollowCamerMovement>().CameraTarget = &cameraObject;
+    world.create("Spawn Normal", &houseSpawner).setLocalPosition({0, 0.1f, 0});
+    world.create("Spawn Mirrored", &houseSpawner).setLocalPosition({0, -2.68f, 0});  // turned over, door on the line
+    auto& houses = houseSpawner.add<game::HouseSpawner>();
+    houses.housePrefab = &endHouse();
+
+    LevelHud hud = buildLevelHud(world);
+    game::LanguageManagerGame& language = addLevelLanguage(world, hud);
+
+    game::character& cha = buildCharacter(world, hud, startMarker, endMarker);
+    Object& body = cha.gameObject();
+    views.Cha = &cha;
+    houses.cha = &cha;
+
+    // --- the stage: GameManager before ObjectPooler ---
+    auto& manager = world.create("GameManager").add<game::GameManager>();
+    manager.spawnerUp = places.up;
+    manager.SpawnerDown = places.down;
+    manager.spawnerUpTwo = places.upTwo;
+    manager.spawnerDownTwo = places.downTwo;
+    manager.SpawnerMiddle = places.middle;
+    manager.BossContainer = places.bossContainer;
+    manager.bossName = level.bossName;
+    manager.ProgressBar = hud.progressBar;
+    manager.PowerRarity = hud.powerRarity;
+    manager.cha = &cha;
+    manager.ThePauseButton = hud.pauseButton;
+    manager.StartAnimationUi = &stageBanner(hud, language, level.bannerKey);
+    manager.MusicSlider = hud.musicSlider;
+    manager.SoundSlider = hud.soundSlider;
+    wirePauseMenu(hud, manager);
+
+    auto& pooler = world.create("ObjectPooler").add<game::ObjectPooler>();
+    pooler.pools = levelPools(world.templates(), level);
+
+    auto& loader = world.create("LevelLoader").add<game::LevelLoaderGame>();
+    loader.loadingScreen = hud.loadingScreen;
+    loader.LoadingSlider = hud.loadingSlider;
+    loader.EndLevelAnimation = hud.endLevelAnimation;
+    loader.EnemySpawner1 = places.up;
+    loader.EnemySpawner2 = places.down;
+    loader.EnemySpawner3 = places.upTwo;
+    loader.EnemySpawner4 = places.downTwo;
+    loader.EnemySpawnerHand = places.hand;
+    loader.Background = &background;
+    loader.EndlessHosue = &houses;
+    loader.cha = &cha;
+    loader.character = &body;
+    loader.transitiontime = 1.0f;
+    loader.TimerSlider = hud.timer;
+    loader.backgroundLoopScript = &scroller;
+    eng::Ref<game::LevelLoaderGame> loaderRef(&loader);
+    hud.pauseMainMenuButton->onClick.addListener([loaderRef] {
+        if (loaderRef) loaderRef->backtoMainMenuPauseButton();
+    });
+    hud.deathMainMenuButton->onClick.addListener([loaderRef] {
+        if (loaderRef) loaderRef->backToMainMenu();
+    });
+
+    buildSceneAudio(world, level.music, sceneSounds(level));
+
+    auto& mana = hud.manaBar->add<game::ManaHandle>();
+    mana.LightManaBar = hud.lightMana;
+    mana.DarkManaBar = hud.darkMana;
+    mana.Cha = &cha;
+    cha.mana = &mana;
+
+    auto& ui = hud.root->add<game::UIManager>();
+    ui.ManaTearLight = hud.lightDrop;
+    ui.ManaTearDark = hud.darkDrop;
+    ui.hudCanvasGroup = hud.hudGroup;
+    ui.SilenecedCanvas = hud.silenced;
+    ui.Chain1 = hud.chain1;
+    ui.Chain2 = hud.chain2;
+    ui.PosionDropUI = hud.poisonDrop;
+    ui.Cha = &cha;
+    cha.MyUIManager = &ui;
+}
+
+}  // namespace content

@@ -1,0 +1,54 @@
+#pragma once
+// The few pieces every object template is made of, one of each, so that families, bosses and pickups
+// read alike and a fix lands once.
+
+#include "engine/core/math.hpp"
+#include "engine/core/object.hpp"
+#include "game/core/object_pooler.hpp"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+class AudioClip;
+class BoxCollider2D;
+class CircleCollider2D;
+class SpriteRenderer;
+class Templates;
+class World;
+}  // namespace eng
+
+namespace content {
+
+// The resource path a template is registered and found under.
+std::string prefabPath(std::string_view name);
+
+// A sprite on the object itself.
+eng::SpriteRenderer& addSprite(eng::Object& o, const std::string& sprite, eng::Vec2 size, int order,
+                               eng::Vec2 pivot = {0.5f, 0.5f});
+// A child object showing a sprite, at a place relative to its parent.
+eng::Object& spriteChild(eng::Object& parent, const std::string& name, const std::string& sprite, eng::Vec2 size,
+                         eng::Vec3 at, int order, eng::Vec2 pivot = {0.5f, 0.5f});
+
+eng::BoxCollider2D& triggerBox(eng::Object& o, eng::Vec2 size, eng::Vec2 offset = {});
+eng::CircleCollider2D& triggerCircle(eng::Object& o, float radius);
+
+// Whatever hurts the character on touch: the enemy shots' tag and layer, and the damage record.
+void enemyShot(eng::Object& o);
+
+// sounds/<name>.wav, or nothing without an audio system (a world built for a unit test).
+std::shared_ptr<const eng::AudioClip> soundClip(eng::World& world, std::string_view name);
+// The object's own voice, played each time it is thrown.
+void addVoice(eng::Object& o, std::string_view sound, float volume);
+
+// Makes a place a group spawner sending those groups (names below "Prefabs/"): its enemies gather
+// under a container that rides with the place.
+void addEnemySpawner(eng::Object& place, const std::vector<std::string>& groups);
+
+// A pool of copies gathered under their container, from the template "Prefabs/" + tag; a missing
+// template is a log line and an empty pool.
+game::ObjectPooler::pool poolEntry(const eng::Templates& templates, std::string_view tag, int size);
+
+}  // namespace content

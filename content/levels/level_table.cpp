@@ -1,0 +1,50 @@
+#include "content/levels/level_table.hpp"
+
+#include "content/common/level_builder.hpp"
+#include "content/levels/library/library_entry.hpp"
+#include "engine/core/world.hpp"
+#include "game/core/scenes.hpp"
+
+#include <string>
+#include <vector>
+
+namespace content {
+
+namespace {
+
+// Until their own families and bosses are made, levels 2 to 6 play the Library's under their own names.
+std::vector<LevelContent> makeTable() {
+    return {
+        library::level(),
+        library::borrowedBy(2, "Dungeon"),
+        library::borrowedBy(3, "FrozenRoom"),
+        library::borrowedBy(4, "InnerJungle"),
+        library::borrowedBy(5, "SteampunkPortalRoom"),
+        library::borrowedBy(6, "FinalBattle"),
+    };
+}
+
+}  // namespace
+
+std::span<const LevelContent> levelTable() {
+    static const std::vector<LevelContent> table = makeTable();
+    return table;
+}
+
+void registerLevelTemplates(eng::Templates& templates) {
+    std::vector<void (*)(eng::Templates&)> done;
+    for (const LevelContent& level : levelTable()) {
+        if (!level.registerTemplates || std::find(done.begin(), done.end(), level.registerTemplates) != done.end())
+            continue;
+        level.registerTemplates(templates);
+        done.push_back(level.registerTemplates);
+    }
+}
+
+void registerLevelScenes(eng::World& world) {
+    for (const LevelContent& level : levelTable())
+        world.scenes().add(game::scenes::levelBuildIndex(level.level), std::string(game::scenes::levelScene(level.level)),
+                           [&level](eng::World& w) { buildLevel(w, level); });
+}
+
+}  // namespace content

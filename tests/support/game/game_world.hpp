@@ -1,0 +1,77 @@
+#pragma once
+// The game as the program sets it up, for level and end-to-end tests: the engine layers from the game's
+// own installEngineLayers, every scene and template from registerContent, the surviving state object
+// saving into a data folder of the test's own; drawn into the null backend and stepped at a fixed
+// 1/60 s, with scripted fingers and the save read back. Tests built on it cannot drift from the set-up
+// the player gets.
+
+#include "content/content.hpp"
+#include "engine/core/input_script.hpp"
+#include "engine/render/null_render_backend.hpp"
+#include "game/state/save_record.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+class GameStats;
+}
+
+namespace testing_support {
+
+class GameWorld {
+public:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    // A fresh data folder and world; `testFlags` are the program's --test-option values.
+    void open(std::vector<std::string> testFlags = {});
+    void close();
+
+    // The state object the intro would have made, loaded from the data folder.
+    game::GameStats& state();
+    // The level's scene at that stage, the state first set by `setUp` (powers, hearts, a run to resume).
+    void openLevel(int level, int stage, const std::function<void(game::GameStats&)>& setUp = {});
+
+    void frames(int n);
+    // Runs frames until `seconds` of real time have passed or `until` holds, playing the script.
+    void run(double seconds, const std::function<bool()>& until = {});
+    // Scripted fingers (the input script's text); played by run().
+    void play(const std::string& scriptText);
+    // A finger on the control at that hierarchy path now, lifted a frame later.
+    void tap(std::string_view path);
+
+    // The saved JSON record as text, or "" when nothing was saved; and read as the game reads it.
+    std::string savedJson() const;
+    std::optional<game::SaveRecord> savedRecord() const;
+
+    std::string dataDir;
+    std::unique_ptr<eng::NullRenderBackend> backend;
+    std::unique_ptr<eng::Storage> storage;
+    std::unique_ptr<content::Services> services;
+    std::unique_ptr<eng::World> world;
+    std::optional<eng::InputScript> script;
+};
+
+// End-to-end runs keep the character alive (--test-option immortal), as the scripted runs of the
+// program do; tests of what hurts and kills open a GameWorld without it.
+class WholeGame : public ::testing::Test, public GameWorld {
+protected:
+    void SetUp() override { open({"immortal"}); }
+    void TearDown() override { close(); }
+};
+
+// A level as the player gets it: mortal.
+class LevelWorld : public ::testing::Test, public GameWorld {
+protected:
+    void SetUp() override { open(); }
+    void TearDown() override { close(); }
+};
+
+}  // namespace testing_support
