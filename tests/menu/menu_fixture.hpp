@@ -2,7 +2,7 @@
 // The main menu as the game builds it, opened over a state prepared by the test (past the first-start
 // language prompt), with taps by hierarchy path and the save read back.
 
-#include "content/whole_game_fixture.hpp"
+#include "support/game/game_world.hpp"
 #include "game/state/game_stats.hpp"
 #include "game/state/save_json.hpp"
 #include "support/log_capture.hpp"
