@@ -266,8 +266,12 @@ void Storage::removeLeftovers(std::string_view name) {
     const std::string temp = std::string(name) + ".tmp";
     const files::Kind kind = files::kindAt(folder.get(), temp.c_str());
     if (kind == files::Kind::Missing || kind == files::Kind::Directory) return;
-    if (files::removeIn(folder.get(), temp.c_str()))
+    if (!files::removeIn(folder.get(), temp.c_str())) return;
+    if (kind == files::Kind::Regular)
         log::info("storage: removed " + pathOf(temp) + ", left by a save that did not finish");
+    else
+        log::warn("storage: removed " + std::string(files::kindName(kind)) + " at " + pathOf(temp) +
+                  ", where a save writes its temporary file");
 }
 
 }  // namespace eng

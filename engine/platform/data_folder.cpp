@@ -36,7 +36,11 @@ bool canWriteIn(const std::string& folder, std::string& why) {
         why = files::errnoText();
         return false;
     }
-    files::Descriptor probe = files::createNew(dir.get(), kProbe, why);
+    files::Kind removed = files::Kind::Missing;
+    files::Descriptor probe = files::createNew(dir.get(), kProbe, why, &removed);
+    if (removed != files::Kind::Missing)
+        log::warn("Data folder: removed " + std::string(files::kindName(removed)) + " at " + folder + "/" + kProbe +
+                  ", where the game probes for writing");
     if (!probe.valid()) return false;
     bool ok = files::writeAll(probe.get(), "x") && files::syncData(probe.get());
     if (!ok) why = files::errnoText();

@@ -1,0 +1,258 @@
+// The game started on data folders a hostile user or a broken device leaves behind: it plays, says in
+// one line that it plays without saving when it cannot save, and changes no file outside the data
+// folder (the whole working folder and a planted link target are compared before and after).
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "game/state/save_json.hpp"
+#include "state/program_run.hpp"
+
+namespace fs = std::filesystem;
+using statetest::ProgramOptions;
+using statetest::ProgramRun;
+
+namespace {
+
+constexpr const char* kWithoutSaving = "the game runs without saving";
+constexpr const char* kInUse = "is in use by another copy of the game: this one runs without saving";
+
+class HostileDataFolder : public ::testing::Test {
+public:
+    fs::path work;  // the working folder the game starts in
+    fs::path data;  // its data folder, inside
+    fs::path victim;
+
+    void SetUp() override {
+        work = fs::temp_directory_path() / ("hostile_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(work);
+        fs::create_directories(work);
+        // Anyone may write here: a game that wrote beside itself would succeed, and be seen.
+        fs::permissions(work, fs::perms::all);
+        data = work / "data";
+        victim = work / "victim";
+        put(victim, "a file of someone else's");
+        put(work / "player.text", "{\"Coins\":1}");  // an unrelated file that once was read and overwritten
+        put(work / "stats.Starhollow", "unrelated");
+    }
+    void TearDown() override {
+        ::umount2(data.c_str(), MNT_DETACH);
+        fs::remove_all(work);
+    }
+
+    static void put(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+    static std::string contentOf(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static size_t occurrences(const std::string& text, const std::string& part) {
+        size_t n = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
+    }
+    ProgramRun play(bool unprivileged = false, int frames = 90) {
+        ProgramOptions options;
+        options.workDir = work;
+        options.unprivileged = unprivileged;
+        return statetest::runProgram(statetest::gameCommand(data.string(), frames), options);
+    }
+    std::string saved(const std::string& name) { return contentOf(data / name); }
+};
+
+}  // namespace
+
+TEST_F(HostileDataFolder, AFolderThatCannotBeUsedIsPlayedWithoutSavingAndNothingElseIsTouched) {
+    struct Case {
+        const char* name;
+        std::function<bool(HostileDataFolder&, std::string&)> prepare;  // false: skipped, with why
+        bool unprivileged;
+        const char* line;
+    } cases[] = {
+        {"a path that is a file", [](HostileDataFolder& t, std::string&) { return put(t.data, "a file"), true; }, false,
+         "cannot be used"},
+        {"a path below a file",
+         [](HostileDataFolder& t, std::string&) {
+             put(t.work / "afile", "a file");
+             t.data = t.work / "afile" / "saves";
+             return true;
+         },
+         false, "cannot be used"},
+        {"a folder read-only for the player",
+         [](HostileDataFolder& t, std::string& why) {
+             if (!statetest::canRunUnprivileged(&why)) return false;
+             fs::create_directories(t.data);
+             put(t.data / "player.text", "{\"Coins\":42}");
+             fs::permissions(t.data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                         fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+             return true;
+         },
+         true, "cannot be written"},
+        {"a full disk at start",
+         [](HostileDataFolder& t, std::string& why) {
+             fs::create_directories(t.data);
+             if (::mount("tmpfs", t.data.c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0) {
+                 why = "no tmpfs can be mounted here (" + std::string(std::strerror(errno)) + ")";
+                 return false;
+             }
+             put(t.data / "player.text", "{\"Coins\":42}");
+             std::ofstream fill(t.data / "filler", std::ios::binary);
+             const std::string block(4096, 'f');
+             while (fill.write(block.data(), block.size())) fill.flush();
+             return true;
+         },
+         false, "cannot be written (No space left on device)"},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        std::string why;
+        if (!c.prepare(*this, why)) {
+            std::cout << "[  SKIPPED ] " << c.name << ": " << why << "\n";
+            continue;
+        }
+        const bool folderExists = fs::is_directory(data);
+        const auto dataBefore = folderExists ? statetest::snapshot(data) : std::map<std::string, std::string>{};
+        const std::vector<fs::path> skip = folderExists ? std::vector<fs::path>{data} : std::vector<fs::path>{};
+        const auto before = statetest::snapshot(work, skip);
+        const ProgramRun run = play(c.unprivileged);
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(occurrences(run.output, kWithoutSaving), 1u) << run.output;
+        EXPECT_NE(run.output.find(c.line), std::string::npos) << run.output;
+        EXPECT_EQ(statetest::snapshot(work, skip), before) << "a file outside the data folder changed";
+        EXPECT_EQ(contentOf(victim), "a file of someone else's");
+        if (folderExists) {
+            auto dataAfter = statetest::snapshot(data);
+            dataAfter.erase("starhollow.lock");  // a full disk still has room for an empty lock file
+            auto expected = dataBefore;
+            expected.erase("starhollow.lock");
+            EXPECT_EQ(dataAfter, expected) << "nothing was written into a folder the game cannot save in";
+            // The player's saves are still read.
+            EXPECT_NE(run.output.find("loaded from Json"), std::string::npos) << run.output;
+        }
+    }
+}
+
+TEST_F(HostileDataFolder, LinksAndSpecialFilesAtTheGamesNamesAreNeverFollowedNorWaitedOn) {
+    // Each name the game creates in the folder, taken first by a link to a file outside or by a FIFO.
+    const char* names[] = {"player.text.tmp", "stats.Starhollow.tmp", ".write-probe", "starhollow.log", "starhollow.lock"};
+    for (const bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "FIFOs" : "links");
+        TearDown();
+        SetUp();
+        fs::create_directories(data);
+        for (const char* name : names) {
+            if (fifo) ::mkfifo((data / name).c_str(), 0600);
+            else fs::create_symlink(victim, data / name);
+        }
+        // And the save files themselves: a FIFO cannot be read, so the game starts as new.
+        if (fifo) ::mkfifo((data / "player.text").c_str(), 0600);
+        const auto before = statetest::snapshot(work, {data});
+        const ProgramRun run = play();
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(statetest::snapshot(work, {data}), before) << run.output;
+        EXPECT_EQ(run.output.find(kWithoutSaving), std::string::npos) << run.output;
+        // It saved, into regular files of its own.
+        for (const char* name : {"player.text", "stats.Starhollow", "starhollow.log", "starhollow.lock"})
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / name))) << name;
+        EXPECT_TRUE(game::readSaveJson(saved("player.text")).record) << saved("player.text");
+        EXPECT_NE(saved("starhollow.log").find("scene loaded"), std::string::npos);
+        for (const char* name : {"player.text.tmp", "stats.Starhollow.tmp", ".write-probe"})
+            EXPECT_FALSE(fs::exists(fs::symlink_status(data / name))) << name;
+        // One line for each name that was taken.
+        EXPECT_GE(occurrences(run.output, fifo ? "removed a special file at" : "removed a symbolic link at"), 4u)
+            << run.output;
+        if (fifo) EXPECT_TRUE(fs::is_fifo(fs::symlink_status(data / "player.text.unreadable")));
+    }
+}
+
+TEST_F(HostileDataFolder, TheLastRunsLogIsKeptWhenTheGameStartsAgain) {
+    fs::create_directories(data);
+    ASSERT_EQ(play().status, 0);
+    const std::string first = saved("starhollow.log");
+    ASSERT_NE(first.find("scene loaded"), std::string::npos);
+    ASSERT_EQ(play().status, 0);
+    EXPECT_EQ(saved("starhollow.log.1"), first) << "a crash's log survives the restart";
+    EXPECT_NE(saved("starhollow.log"), first);
+}
+
+TEST_F(HostileDataFolder, ASecondCopyOnTheSameFolderPlaysWithoutSavingAndTheToolWritesNothingThere) {
+    fs::create_directories(data);
+    ProgramOptions options;
+    options.workDir = work;
+    const fs::path firstOutput = work / "first.out";
+    const pid_t first = statetest::startProgram(statetest::gameCommand(data.string(), 100000), options, firstOutput);
+    // The first copy holds the folder once its log file says it has started.
+    for (int i = 0; i < 600 && contentOf(data / "starhollow.log").find("scene loaded") == std::string::npos; ++i)
+        ::usleep(50'000);
+    ASSERT_NE(contentOf(data / "starhollow.log").find("scene loaded"), std::string::npos) << contentOf(firstOutput);
+    const std::string firstsLog = saved("starhollow.log");
+
+    const ProgramRun second = play();
+    EXPECT_EQ(second.status, 0) << second.output;
+    EXPECT_EQ(occurrences(second.output, kInUse), 1u) << second.output;
+    EXPECT_EQ(saved("starhollow.log").rfind(firstsLog, 0), 0u) << "the second copy leaves the first's log alone";
+    EXPECT_FALSE(fs::exists(data / "starhollow.log.1"));
+
+    // The tool reads the folder while the game runs, and refuses to write into it.
+    ProgramOptions tool;
+    tool.workDir = work;
+    tool.timeoutSeconds = 30;
+    EXPECT_EQ(statetest::runProgram({STARHOLLOW_SAVE_TOOL, "check", data.string()}, tool).status, 0);
+    put(work / "other.json", "{\"Coins\":5}");
+    const ProgramRun convert =
+        statetest::runProgram({STARHOLLOW_SAVE_TOOL, "convert", (work / "other.json").string(), (data / "player.text").string()}, tool);
+    EXPECT_EQ(convert.status, 1);
+    EXPECT_NE(convert.output.find("a game is running on this folder"), std::string::npos) << convert.output;
+    auto stillTheGames = game::readSaveJson(saved("player.text"));
+    ASSERT_TRUE(stillTheGames.record) << stillTheGames.error;
+    EXPECT_EQ(stillTheGames.record->Coins, 0) << "the tool's record did not land";
+
+    statetest::stopProgram(first, SIGKILL);
+    // Once the game is gone the folder is free again, for the tool and for the next copy.
+    EXPECT_EQ(statetest::runProgram({STARHOLLOW_SAVE_TOOL, "convert", (work / "other.json").string(), (data / "player.text").string()}, tool)
+                  .status,
+              0);
+    EXPECT_EQ(saved("player.text"), game::writeSaveJson(*game::readSaveJson("{\"Coins\":5}").record));
+    const ProgramRun next = play();
+    EXPECT_EQ(next.output.find(kInUse), std::string::npos) << next.output;
+}
+
+TEST_F(HostileDataFolder, TheToolOpensOnlyRegularFilesWithoutBlockingAndReadsABoundedAmount) {
+    fs::create_directories(data);
+    ::mkfifo((data / "player.text").c_str(), 0600);
+    { std::ofstream(work / "huge.json") << ""; }
+    fs::resize_file(work / "huge.json", 200u << 20);
+    ProgramOptions tool;
+    tool.workDir = work;
+    tool.timeoutSeconds = 30;
+    struct Case {
+        std::vector<std::string> command;
+        int status;
+        const char* says;
+    } cases[] = {
+        {{STARHOLLOW_SAVE_TOOL, "check", (data / "player.text").string()}, 1, "not a regular file"},
+        {{STARHOLLOW_SAVE_TOOL, "dump", (data / "player.text").string()}, 1, "not a regular file"},
+        {{STARHOLLOW_SAVE_TOOL, "check", data.string()}, 1, "player.text: it is a special file"},
+        {{STARHOLLOW_SAVE_TOOL, "check", (work / "huge.json").string()}, 1, "it holds 209715200 bytes, more than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command[1] + " " + c.command[2]);
+        const ProgramRun run = statetest::runProgram(c.command, tool);
+        EXPECT_EQ(run.status, c.status) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+    }
+}
