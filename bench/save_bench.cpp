@@ -1,5 +1,6 @@
 // What one save and one load cost. The game saves at every checkpoint, purchase and timed-reward
-// tick, so a save (both files, each written safely) must stay well under a millisecond.
+// tick, as often as every frame: what the frame pays for a save must stay a few microseconds, and the
+// time until a save is on the device is the writer thread's.
 
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 
 #include "content/state/game_state.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/storage_files.hpp"
 #include "engine/core/world.hpp"
 #include "game/state/save_json.hpp"
 #include "game/state/save_legacy.hpp"
@@ -33,7 +35,36 @@ game::SaveRecord busyRecord() {
     return r;
 }
 
-void SaveStats(benchmark::State& state) {
+const char* durabilityName(int64_t d) { return d == 0 ? "synced (the game's)" : d == 1 ? "ordered" : "rename only"; }
+
+// What a save costs the frame: GameStats::SaveStats hands both files' bytes to the writer thread and
+// returns. Saves follow each other as fast as they can, faster than the writer can write, so a newer save
+// supersedes the one waiting: the counters say how many reached the disk, and how many file-system calls
+// the frame's own thread made (none).
+void SaveOnTheFrame(benchmark::State& state) {
+    eng::log::setQuiet(true);
+    SaveFolder folder;
+    eng::Storage storage(folder.path.string(), static_cast<eng::Storage::Durability>(state.range(0)));
+    eng::World world;
+    game::GameStats& stats = content::addGameState(world.create("GameStats"), storage);
+    stats.SaveStats();
+    storage.drain();
+    float coins = 0;
+    const std::size_t callsBefore = eng::storage_files::callsOnThisThread();
+    for (auto _ : state) {
+        stats.coins = ++coins;
+        stats.SaveStats();
+    }
+    const double calls = static_cast<double>(eng::storage_files::callsOnThisThread() - callsBefore);
+    storage.drain();
+    state.counters["frame fs calls"] = benchmark::Counter(calls, benchmark::Counter::kAvgIterations);
+    state.SetLabel(durabilityName(state.range(0)));
+}
+BENCHMARK(SaveOnTheFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// From a save asked for to both files on the device (at that durability): the hand-over, the writer
+// waking, and its two crash-safe replaces, waited for with drain().
+void SaveUntilDurable(benchmark::State& state) {
     eng::log::setQuiet(true);
     SaveFolder folder;
     eng::Storage storage(folder.path.string(), static_cast<eng::Storage::Durability>(state.range(0)));
@@ -43,10 +74,29 @@ void SaveStats(benchmark::State& state) {
     for (auto _ : state) {
         stats.coins = ++coins;
         stats.SaveStats();
+        storage.drain();
     }
-    state.SetLabel(state.range(0) == 0 ? "synced" : state.range(0) == 1 ? "ordered (the game's)" : "rename only");
+    state.SetLabel(durabilityName(state.range(0)));
 }
-BENCHMARK(SaveStats)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveUntilDurable)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The same whole save written on the caller's own thread, as the save tool writes (and the frame did
+// before the writer thread).
+void SaveOnTheCallersThread(benchmark::State& state) {
+    eng::log::setQuiet(true);
+    SaveFolder folder;
+    eng::Storage storage(folder.path.string(), {.durability = static_cast<eng::Storage::Durability>(state.range(0)),
+                                                .writer = eng::Storage::Writer::Caller});
+    eng::World world;
+    game::GameStats& stats = content::addGameState(world.create("GameStats"), storage);
+    float coins = 0;
+    for (auto _ : state) {
+        stats.coins = ++coins;
+        stats.SaveStats();
+    }
+    state.SetLabel(durabilityName(state.range(0)));
+}
+BENCHMARK(SaveOnTheCallersThread)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void LoadPlayer(benchmark::State& state) {
     eng::log::setQuiet(true);
