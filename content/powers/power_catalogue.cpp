@@ -37,10 +37,12 @@ Power power(int id, const char* icon, const char* english, const char* spanish, 
 
 // Mana bars start at 30, so a tier-1 tap power casts about ten times per bar and a hold power
 // burns a full bar in about five seconds. Prices grow faster than damage: a stage pays for about
-// one tier step. The laser ticks every frame (tier 3 light: every 0.1 s), hence its small damage.
+// one tier step. The laser ticks every frame (tier 3 light: every 0.1 s), hence its small damage; the
+// tier-3 dark beam and tier 4 burn whole points. No tier is weaker than the one below it: more damage
+// per cast (per second for the beam, on either side), or the same cover for less mana.
 const std::array<Power, 21> kPowers = [] {
     std::array<Power, 21> all = {
-        power(1, "carrot_1", "Carrot Missile", "Misil de Zanahoria", 3, 1, 0,
+        power(1, "carrot_1", "Carrot Missile", "Misil de Zanahoria", 3, 1, 40,
               "Fires a carrot straight ahead.", "Dispara una zanahoria hacia delante."),
         power(2, "carrot_2", "Sharp Carrot", "Zanahoria Afilada", 3, 1.6f, 60,
               "A harder carrot for harder foes.", "Una zanahoria más dura para enemigos más duros."),
@@ -52,9 +54,9 @@ const std::array<Power, 21> kPowers = [] {
               "Blocks every hit for one second.", "Bloquea todos los golpes durante un segundo."),
         power(12, "ear_shield_2", "Quick Ear Shield", "Escudo de Orejas Rápido", 4, 0, 100,
               "A cheaper shield, cast more often.", "Un escudo más barato, para usarlo más a menudo."),
-        power(13, "ear_shield_3", "Healing Ears", "Orejas Sanadoras", 6, 0, 180,
+        power(13, "ear_shield_3", "Healing Ears", "Orejas Sanadoras", 4, 0, 180,
               "The first shot it blocks gives a heart.", "El primer disparo que bloquea da un corazón."),
-        power(14, "ear_shield_4", "Guardian Ears", "Orejas Guardianas", 4, 0, 300,
+        power(14, "ear_shield_4", "Guardian Ears", "Orejas Guardianas", 3, 0, 300,
               "A cheap healing shield.", "Un escudo sanador y barato."),
         power(21, "radish_1", "Radish Missile", "Misil de Rábano", 4, 1.2f, 70,
               "A radish that seeks the nearest enemy.", "Un rábano que busca al enemigo más cercano."),
@@ -68,9 +70,9 @@ const std::array<Power, 21> kPowers = [] {
               "Kicks enemy shots away.", "Aparta de una patada los disparos enemigos."),
         power(32, "kick_2", "Strong Kick", "Patada Fuerte", 3, 1.5f, 120,
               "A cheaper kick that hits harder.", "Una patada más barata y más fuerte."),
-        power(33, "kick_3", "Return Kick", "Patada de Vuelta", 4, 2, 200,
+        power(33, "kick_3", "Return Kick", "Patada de Vuelta", 3, 2, 200,
               "Sends enemy shots back where they came from.", "Devuelve los disparos enemigos a su origen."),
-        power(34, "kick_4", "Master Kick", "Patada Maestra", 3, 3, 320,
+        power(34, "kick_4", "Master Kick", "Patada Maestra", 2, 3, 320,
               "A cheap kick that returns every shot.", "Una patada barata que devuelve todos los disparos."),
         power(41, "none", "Empty Spell", "Hechizo Vacío", 0, 0, 0,
               "Does nothing at all.", "No hace nada."),
@@ -78,8 +80,9 @@ const std::array<Power, 21> kPowers = [] {
               "Hold to burn a beam through the air.", "Mantén pulsado para lanzar un rayo."),
         power(52, "laser_2", "Bright Laser", "Láser Brillante", 6, 0.25f, 170,
               "A stronger beam.", "Un rayo más fuerte."),
-        power(53, "laser_3", "Ghost Laser", "Láser Fantasma", 7, 1, 260,
-              "The light beam passes through enemy shots.", "El rayo de luz atraviesa los disparos enemigos."),
+        power(53, "laser_3", "Pulse Laser", "Láser Pulsante", 7, 1.6f, 260,
+              "Light: ten heavy pulses a second. Dark: a steady burn.",
+              "Luz: diez pulsos fuertes por segundo. Oscuridad: quema constante."),
         power(54, "laser_4", "Star Laser", "Láser Estelar", 8, 1, 400,
               "The strongest beam of all.", "El rayo más fuerte de todos."),
     };
