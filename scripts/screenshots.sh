@@ -26,6 +26,31 @@ shot main-menu-es "Main Menu" 2 \
   "0.2 tap UI/Select Language/Español\n0.25 tap UI/Select Language/Confirm\n0.3 tap UI/Main Menu/Options\n0.6 tap UI/Options/Language Dropdown\n0.9 tap Language Dropdown List/Panel/Item 1\n"
 shot store "Store" 2 ""
 shot engine-demo "Engine Demo" 2.5 ""
+# The store from a saved run continued after the Dungeon's first stage, in each language: its stats tab
+# with a carried power's details, and its power shop.
+prepared() {  # name language: the shot's data folder with that save in it
+  mkdir -p "$data/$1"
+  python3 - "$2" > "$data/$1/player.text" <<'PY'
+import json, sys
+save = {"Crystals": 35, "Coins": 420, "level": 1, "MaxLevelReached": 2, "levelReached": 2, "TimeReward": 0,
+        "TimedRewardLastDate": 0, "CarrotMissleLevel": 3, "EarDefenceLevel": 2, "RadishMissleLevel": 3,
+        "KickReflectLevel": 2, "MagicLaserLevel": 3, "AudioVolume": 0.8, "MusicVolume": 0.7,
+        "SavedLevelIndicator": 2, "SavedLevelCount": 1, "RunInProgress": True, "savedLevelPercentage": 0,
+        "MaxHearts": 8, "CurrentHearts": 8, "IsInStore": True, "Manalight": 40, "ManaDark": 30,
+        "SavedDarkPowerID": 12, "SavedLightPowerID": 21, "LanguageSelect": int(sys.argv[1]), "languageSelected": True}
+print(json.dumps(save))
+PY
+}
+into_store="1.0 tap UI/Skip\n3.0 tap UI/Main Menu/Continue\n"
+for lang in 0 1 2; do
+  code=$(echo en es fr | cut -d' ' -f$((lang + 1)))
+  prepared store-stats-$code $lang
+  shot store-stats-$code "" 6 "${into_store}4.5 tap UI/Store/Pages/Upgrades/Powers/Dark Rarity/Power\n"
+  prepared store-powers-$code $lang
+  shot store-powers-$code "" 6 "${into_store}4.5 tap UI/Store/Tabs/Powers Tab/Button\n"
+done
+prepared store-details-es 1
+shot store-details-es "" 6.5 "${into_store}4.5 tap UI/Store/Tabs/Powers Tab/Button\n5.5 tap UI/Store/Pages/Powers/Offers/Dark Offer 1\n"
 # The Wyrm: a whole run from the intro, both timed stages and two stores, into the boss stage.
 run=$(python3 -c '
 lines = ["1.0 tap UI/Skip", "3.5 tap UI/Select Language/Confirm", "4.0 tap UI/Main Menu/Start"]

@@ -207,7 +207,7 @@ void buildStore(eng::World& world) {
     eng::Object& tabs = ui::makeGroup(store, "Tabs", Place::at({1, 1}, {kPagesRight - kPagesSize.x + 720 + 20, -40}, {720, 80})).gameObject();
     auto tab = [&](const std::string& name, const std::string& caption, float x, float markerY) {
         eng::Object& holder = ui::makeGroup(tabs, name, Place::centred({x, 0}, {340, 80})).gameObject();
-        eng::Image& marker = ui::makeImage(holder, "Marker", "ui/tab_arrow.svg", Place::centred({0, markerY}, {84, 84}));
+        eng::Image& marker = ui::makeImage(holder, "Marker", "ui/tab_arrow.svg", Place::centred({0, markerY}, {100, 100}));
         eng::Button& button = ui::makeButton(holder, "Button", caption, Place::fill());
         return std::pair<eng::Object*, eng::Button*>{&marker.gameObject(), &button};
     };
@@ -348,8 +348,9 @@ void buildStore(eng::World& world) {
     smallBg.cornerRadius = 24;
     stats.RarityColor = &smallBg;
     stats.PowerImage = &ui::makeImage(smallBg.gameObject(), "Power Image", "", Place::fill(12));
-    eng::Text& statsName = label(statsDetails, "Name", "", Place::at({1, 1}, {0, -10}, {290, 110}), 40, kGold, true);
+    eng::Text& statsName = label(statsDetails, "Name", "", Place::at({1, 1}, {0, -10}, {290, 110}), 36, kGold, true);
     statsName.horizontal = eng::Text::Align::Start;
+    statsName.wrap = true;  // the longer names take two lines rather than a smaller size
     stats.PowerName = &statsName;
     const FactSizes small{300, 120, 50, 32, 36};
     factRow(statsDetails, "Damage", -130, small, language.DamageTextStats, stats.PowerDamage);

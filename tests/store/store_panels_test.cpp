@@ -1,0 +1,112 @@
+// The store's smaller panels: the stats tab's details in each language, the store's own volumes, and
+// the older heart upgrade that the store no longer places.
+
+#include "engine/audio/audio_mixer.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
+#include "game/flow/volume_settings.hpp"
+#include "game/state/game_stats.hpp"
+#include "game/store/audio_manager_store.hpp"
+#include "game/store/upgrades_shop.hpp"
+#include "store/store_fixture.hpp"
+#include "support/log_capture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using game::GameStats;
+using storetest::StoreFixture;
+using storetest::testPowers;
+
+class StorePanels : public StoreFixture {};
+
+constexpr const char* kDetails = "UI/Store/Pages/Upgrades/Powers/Details";
+
+TEST_F(StorePanels, TheStatsTabShowsTheCarriedPowersInTheLanguageOfTheSave) {
+    struct Case {
+        int language;
+        const char* name;  // "" : French keeps what the labels held
+        const char* rarity;
+    } cases[] = {{0, "Power 201", "2"}, {1, "Poder 201", "2"}, {2, "", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        openStore([&](GameStats& st) {
+            afterStage(st, 1, 1);
+            st.powerDark = &testPowers().at(2, 1);
+            st.LanguageSelect = c.language;
+        });
+        EXPECT_FALSE(shown(kDetails)) << "a hint until a power is chosen";
+        tap("UI/Store/Pages/Upgrades/Powers/Dark Rarity/Power");
+        ASSERT_TRUE(shown(kDetails));
+        EXPECT_EQ(text(std::string(kDetails) + "/Name"), c.name);
+        EXPECT_EQ(text(std::string(kDetails) + "/Rarity Value"), c.rarity);
+        EXPECT_EQ(text(std::string(kDetails) + "/Damage Value"), "2") << "numbers in every language";
+        EXPECT_EQ(text(std::string(kDetails) + "/Mana Cost Value"), "3");
+    }
+}
+
+TEST_F(StorePanels, TheStatsTabFollowsThePurchases) {
+    GameStats& s = openStore([](GameStats& st) { afterStage(st, 1, 1); });
+    EXPECT_TRUE(shown("UI/Store/Pages/Upgrades/Health/Heart8"));
+    EXPECT_FALSE(shown("UI/Store/Pages/Upgrades/Health/Heart9"));
+    tap(storetest::kHeartButton);
+    tap(storetest::kLightMana);
+    frames(1);
+    EXPECT_TRUE(shown("UI/Store/Pages/Upgrades/Health/Heart10"));
+    EXPECT_EQ(text("UI/Store/Pages/Upgrades/Mana/Light/Capacity"), std::to_string(s.totalLightMana));
+    EXPECT_EQ(s.totalLightMana, 40);
+}
+
+TEST_F(StorePanels, TheStoresVolumesReachTheMixerAndTheSave) {
+    openStore([](GameStats& st) {
+        afterStage(st, 1, 1);
+        st.MusicVolume = 0.25f;
+    });
+    auto* volumes = liveWorld().findComponent<game::AudioManagerStore>();
+    ASSERT_NE(volumes, nullptr);
+    ASSERT_TRUE(volumes->MusicSlider);
+    EXPECT_FLOAT_EQ(volumes->MusicSlider->value(), 0.25f);
+    eng::AudioMixer* mixer = game::worldMixer(liveWorld());
+    ASSERT_NE(mixer, nullptr);
+    struct Case {
+        float factor, decibels;
+    } cases[] = {{1, 0}, {0.5f, -6.0206f}};
+    for (const Case& c : cases) {
+        volumes->SetMusicVolume(c.factor);
+        volumes->SetSoundVolume(c.factor);
+        float music = 99, sound = 99;
+        ASSERT_TRUE(mixer->getFloat(eng::AudioMixer::kMusicVolume, music));
+        ASSERT_TRUE(mixer->getFloat(eng::AudioMixer::kSoundVolume, sound));
+        EXPECT_NEAR(music, c.decibels, 1e-3);
+        EXPECT_NEAR(sound, c.decibels, 1e-3);
+        EXPECT_FLOAT_EQ(savedFile()->MusicVolume, c.factor);
+        EXPECT_FLOAT_EQ(savedFile()->AudioVolume, c.factor);
+    }
+}
+
+TEST_F(StorePanels, TheOlderHeartUpgradeAddsAHeartWithoutChargingIt) {
+    GameStats& s = openStore([](GameStats& st) {
+        afterStage(st, 1, 1);
+        st.coins = 400;
+    });
+    EXPECT_EQ(liveWorld().findComponent<game::UpgradesShop>(), nullptr) << "the store does not place it";
+    eng::Object& o = liveWorld().create("Upgrades Shop");
+    auto& label = o.add<eng::Text>();
+    auto& upgrade = o.add<game::UpgradesShop>();
+    upgrade.heartCostText = &label;
+    frames(1);
+    EXPECT_EQ(label.text, "400");  // 50 a heart held
+    upgrade.OnButtonClickHeart();
+    EXPECT_EQ(s.numOfHearts, 9);
+    EXPECT_EQ(s.SaveCurrentHearts, 9);
+    EXPECT_EQ(s.coins, 400);
+    EXPECT_EQ(savedFile()->MaxHearts, 9);
+    frames(1);
+    testing_support::LogCapture log;
+    upgrade.OnButtonClickHeart();  // 450 now
+    EXPECT_EQ(s.numOfHearts, 9);
+    EXPECT_TRUE(log.contains("You don't have enough coins!!!"));
+}
+
+}  // namespace
