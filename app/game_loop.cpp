@@ -5,6 +5,7 @@
 #include "engine/core/input_script.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "engine/platform/app_events.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/platform/log_file.hpp"
 #include "engine/platform/platform.hpp"
@@ -40,9 +41,19 @@ double advanceFrame(eng::World& world, eng::InputScript* script, double realDelt
 }
 
 int runGame(const Options& options) {
+    std::optional<eng::InputScript> script;
+    if (!options.script.empty()) {
+        std::string error;
+        script = eng::InputScript::load(options.script, error);
+        if (!script) {
+            std::fprintf(stderr, "starhollow: --script %s: %s\n", options.script.c_str(), error.c_str());
+            return 2;
+        }
+    }
+
     eng::PlatformOptions po;
     po.headless = options.headless;
-    po.wantFramesDrawn = !options.screenshot.empty();
+    po.wantFramesDrawn = !options.screenshot.empty() || (script && script->takesScreenshots());
     const AssetFolder assets = findAssetFolder(options.assetDir);
     po.assetDir = assets.path;
     po.dataDir = options.dataDir;
@@ -55,16 +66,6 @@ int runGame(const Options& options) {
     // Before the world, so that it outlives every component that saves.
     eng::Storage storage(dataFolder.path, {.access = dataFolder.access});
 
-    std::optional<eng::InputScript> script;
-    if (!options.script.empty()) {
-        std::string error;
-        script = eng::InputScript::load(options.script, error);
-        if (!script) {
-            std::fprintf(stderr, "starhollow: --script %s: %s\n", options.script.c_str(), error.c_str());
-            return 2;
-        }
-    }
-
     eng::World world;
     world.random().setSeed(options.seed ? *options.seed
                                         : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -76,6 +77,11 @@ int runGame(const Options& options) {
         return 2;
     }
 
+    // The game hears the app's trips to the background as the platform reports them, first: what it
+    // saves on the way out is among what the next listener writes through.
+    int gameListener = 0;
+    if (auto* events = world.system<eng::AppEvents>())
+        gameListener = platform.addAppEventListener([events](eng::AppEvent e) { events->lifecycle().notify(e); });
     // The OS may kill an app in the background without a word: its saves reach the device inside the
     // notice, before the game goes on.
     const int saveListener = platform.addAppEventListener([&storage](eng::AppEvent e) {
@@ -96,6 +102,28 @@ int runGame(const Options& options) {
     const bool drawLastOnly = options.headless && !options.screenshot.empty() && (options.frames || options.seconds);
     if (renderer && drawLastOnly) renderer->setDrawing(false);
 
+    // A script's own steps: the app away and back through the same notices the OS sends, the device clock
+    // moved, a picture of the frame the step falls on.
+    std::string shotDue;
+    if (script) {
+        script->onEvent = [&](const eng::InputScript::Step& step) {
+            using A = eng::InputScript::Action;
+            switch (step.action) {
+                case A::Background: platform.lifecycle().notify(eng::AppEvent::Paused); break;
+                case A::Foreground: platform.lifecycle().notify(eng::AppEvent::Resumed); break;
+                case A::Clock:
+                    eng::shiftDeviceClock(static_cast<int64_t>(step.seconds * eng::kTicksPerSecond));
+                    eng::log::info("script: the device clock moves by " + std::to_string(step.seconds) + " s");
+                    break;
+                case A::Screenshot:
+                    shotDue = step.target;
+                    if (renderer) renderer->setDrawing(true);
+                    break;
+                default: break;
+            }
+        };
+    }
+
     const eng::InputScript::Locator locate = content::controlLocator(world);
     double last = eng::monotonicSeconds();
     long long frames = 0;
@@ -110,12 +138,18 @@ int runGame(const Options& options) {
         if (renderer && drawLastOnly && lastFrame) renderer->setDrawing(true);
         elapsed += advanceFrame(world, script ? &*script : nullptr, realDelta, locate);
         platform.present();
+        if (!shotDue.empty()) {
+            if (!platform.saveScreenshot(shotDue)) eng::log::warn("script: could not write the screenshot " + shotDue);
+            if (renderer && drawLastOnly && !lastFrame) renderer->setDrawing(false);
+            shotDue.clear();
+        }
         ++frames;
         if (options.frames && frames >= *options.frames) break;
         if (options.seconds && elapsed + 1e-9 >= *options.seconds) break;
     }
 
     if (backgroundListener) platform.removeAppEventListener(backgroundListener);
+    if (gameListener) platform.removeAppEventListener(gameListener);
     platform.removeAppEventListener(saveListener);
     storage.drain();
     if (!options.screenshot.empty() && !platform.saveScreenshot(options.screenshot)) {

@@ -382,7 +382,7 @@ game::PowerMEnu& buildCrystalStore(eng::World& world, eng::Object& canvas, const
     language.StoreTitle = &storeTitle;
     language.RuneforgeTitle = &runesTitle;
 
-    eng::RectTransform& storeHolder = ui::makeGroup(canvas, "Store");
+    eng::RectTransform& storeHolder = ui::makeGroup(canvas, "Crystal Store");
     storeHolder.setAnchoredPosition({game::PowerMEnu::kPageWidth, 0});
     eng::Object& store = storeHolder.gameObject();
 

@@ -1,5 +1,6 @@
 #include "content/scenes/main_menu.hpp"
 
+#include "content/scenes/crystal_reward.hpp"
 #include "content/scenes/crystal_store.hpp"
 #include "content/scenes/language_prompt.hpp"
 #include "content/scenes/menu_pieces.hpp"
@@ -13,7 +14,6 @@
 #include "game/flow/level_loader_main_menu.hpp"
 #include "game/localisation/language_manager.hpp"
 #include "game/menu/menu_game_manager.hpp"
-#include "game/menu/offline_timer.hpp"
 #include "game/menu/power_menu.hpp"
 
 namespace content {
@@ -109,17 +109,6 @@ void buildMainMenu(eng::World& world) {
     eng::Button& storeButton = sideButton(group, "Store", {640, -60}, &audio);
     // The timed reward: the button shows the time left, and opens the crystal offer once it has run out.
     eng::Button& getCrystals = sideButton(group, "Get Crystals", {640, -250}, &audio);
-    eng::Text* countdown = ui::captionOf(getCrystals);
-    countdown->gameObject().get<eng::RectTransform>()->sizeDelta = {-24, -40};
-    countdown->gameObject().get<eng::RectTransform>()->setAnchoredPosition({0, -12});
-    eng::Text& getCrystalsCaption = ui::makeLabel(getCrystals.gameObject(), "Caption", "Get Crystals",
-                                                 Place::top({0, -14}, {400, 40}), 30);
-    getCrystalsCaption.color = kGold;
-    getCrystalsCaption.bold = true;
-    language.GetCrystalText = &getCrystalsCaption;
-    auto& timer = getCrystals.gameObject().add<game::OfflineTimer>();
-    timer.counterText = countdown;
-    timer.GetCrystalsButton = &getCrystals;
 
     game::PowerMEnu& crystalStore = buildCrystalStore(world, canvas, {&decor, &group}, language, &audio);
     eng::Ref<game::PowerMEnu> storeRef(&crystalStore);
@@ -131,6 +120,7 @@ void buildMainMenu(eng::World& world) {
     eng::Image& counterFrame = ui::makePanel(canvas, "Crystal Counter", Place::at({1, 1}, {-40, -40}, {290, 100}));
     counterFrame.gameObject().get<eng::RectTransform>()->pivot = {1, 1};
     eng::Text& counter = makeCrystalPrice(counterFrame.gameObject(), "Crystals", Place::fill(14), 48);
+    buildCrystalReward(world, canvas, getCrystals, language, &audio);
 
     MenuOptions options = buildMenuOptions(canvas, group, &audio);
     const VolumeSliders volumes = addVolumeSettings(canvas, options);

@@ -78,7 +78,7 @@ game::RuneSystem& buildRuneForge(eng::Object& store, eng::Object& canvas, game::
     for (int slot = 1; slot <= 2; ++slot) {
         const float y = slot == 1 ? -120.0f : -380.0f;
         eng::Object& holder = ui::makeGroup(s, "Slot " + std::to_string(slot), Place::top({0, y}, {440, 240})).gameObject();
-        eng::Image& icon = ui::makeImage(holder, "Icon", runes.NoRuneSprite, Place::at({0, 0.5f}, {90, 0}, {160, 160}));
+        eng::Image& icon = ui::makeImage(holder, "Icon", runes.NoRuneSprite, Place::at({0, 0.5f}, {10, 0}, {160, 160}));
         eng::Text& name = ui::makeLabel(holder, "Name", "", Place::centred({100, 40}, {240, 60}), 34);
         name.bold = true;
         eng::Button& unequip = ui::makeButton(holder, "Unequip", "unequip", Place::centred({100, -50}, {240, 90}));
@@ -125,7 +125,7 @@ game::RuneSystem& buildRuneForge(eng::Object& store, eng::Object& canvas, game::
         addClick(buy, audio);
         runes.BuyEquiButtons[i] = &buy;
         runes.Buy_EquipButtonsText[i] = ui::captionOf(buy);
-        eng::Image& lock = ui::makeImage(c, "Locked", "sprites/menu/lock.svg", Place::top({48, -80}, {60, 60}));
+        eng::Image& lock = ui::makeImage(c, "Locked", "sprites/menu/lock.svg", Place::top({46, -56}, {52, 52}));
         runes.RuneLocked[i] = &lock.gameObject();
         buy.onClick.addListener([runesRef, r] {
             if (runesRef) runesRef->BuyOrEquipButton(r);

@@ -34,6 +34,16 @@ std::optional<double> number(std::string_view w) {
     return v;
 }
 
+// A signed number of seconds, for the clock: "+3600", "-60", "90".
+std::optional<double> signedSeconds(std::string_view w) {
+    if (w.empty()) return std::nullopt;
+    const bool negative = w.front() == '-';
+    if (w.front() == '+' || w.front() == '-') w.remove_prefix(1);
+    auto v = number(w);
+    if (!v) return std::nullopt;
+    return negative ? -*v : *v;
+}
+
 std::string targetOf(std::string_view rest) {
     rest = trim(rest);
     if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') rest = rest.substr(1, rest.size() - 2);
@@ -74,8 +84,21 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
             std::string target = targetOf(rest);
             script.steps_.push_back({*t, Action::Press, target});
             script.steps_.push_back({*t + *len, Action::Release, target});
+        } else if (verb == "background" || verb == "foreground") {
+            script.steps_.push_back({*t, verb == "background" ? Action::Background : Action::Foreground, {}});
+        } else if (verb == "clock") {
+            auto by = signedSeconds(takeWord(rest));
+            if (!by) return fail("clock needs the seconds it moves by (clock +3600, clock -60)");
+            Step step{*t, Action::Clock, {}};
+            step.seconds = *by;
+            script.steps_.push_back(step);
+        } else if (verb == "screenshot") {
+            std::string file = targetOf(rest);
+            if (file.empty()) return fail("screenshot needs the file to write");
+            script.steps_.push_back({*t, Action::Screenshot, file});
         } else {
-            return fail("unknown action '" + std::string(verb) + "' (press, release, tap, hold)");
+            return fail("unknown action '" + std::string(verb) +
+                        "' (press, release, tap, hold, background, foreground, clock, screenshot)");
         }
     }
     std::stable_sort(script.steps_.begin(), script.steps_.end(),
@@ -106,6 +129,10 @@ void InputScript::indexTargets() {
     pressedAt_.assign(targets_.size(), Vec2{});
 }
 
+bool InputScript::takesScreenshots() const {
+    return std::any_of(steps_.begin(), steps_.end(), [](const Step& s) { return s.action == Action::Screenshot; });
+}
+
 void InputScript::play(double now, Input& input, const Locator& locate) {
     // One release per frame at most for a given finger: a tap is a press, then a release next frame.
     std::fill(pressedThisFrame_.begin(), pressedThisFrame_.end(), 0);
@@ -114,6 +141,13 @@ void InputScript::play(double now, Input& input, const Locator& locate) {
         const size_t target = targetOf_[next_];
         if (s.action == Action::Release && pressedThisFrame_[target]) break;
         ++next_;
+        if (s.action != Action::Press && s.action != Action::Release) {
+            if (onEvent)
+                onEvent(s);
+            else
+                log::warn("script: nothing here carries out the step at " + std::to_string(s.time) + " s");
+            continue;
+        }
         PointerEvent e;
         e.pointer = 1000 + static_cast<int64_t>(target);  // every target is its own finger
         if (s.action == Action::Press) {

@@ -9,6 +9,11 @@
 //   4.0  tap UI/Main Menu/Start     # press and release a control (released the next frame)
 //   5.0  press UI/HUD/Power Light   # every target is its own finger: screen and buttons can overlap
 //   5.4  release UI/HUD/Power Light
+//   6.0  background                 # the app goes to the background (the OS's notice)...
+//   6.5  clock +3600                # ...the device's clock moves on an hour (or back: clock -3600)...
+//   7.0  foreground                 # ...and the app comes back
+//   7.5  screenshot shots/menu.png  # a PNG of the frame drawn at that moment
+// The last four are the program's to carry out (see onEvent); the script only says when.
 
 #include "engine/core/input.hpp"
 
@@ -22,12 +27,16 @@ namespace eng {
 
 class InputScript {
 public:
-    enum class Action { Press, Release };
+    enum class Action { Press, Release, Background, Foreground, Clock, Screenshot };
     struct Step {
         double time = 0;
         Action action = Action::Press;
-        std::string target;  // empty = the screen
+        std::string target;  // the control (empty = the screen), or the screenshot's file
+        double seconds = 0;  // how far the clock moves
     };
+    // Called for every due step that is not a touch; without one such steps are logged and skipped.
+    std::function<void(const Step&)> onEvent;
+    bool takesScreenshots() const;
     // Where a control is on the canvas now, or nothing if it is not there.
     using Locator = std::function<std::optional<Vec2>(std::string_view path)>;
 

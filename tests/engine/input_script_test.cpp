@@ -45,7 +45,10 @@ TEST(InputScript, BadLinesAreRefusedWithTheirNumber) {
     };
     const Case cases[] = {
         {"1 press\nsoon press\n", "line 2: a line starts with its time in seconds"},
-        {"1 jump\n", "line 1: unknown action 'jump' (press, release, tap, hold)"},
+        {"1 jump\n", "line 1: unknown action 'jump' (press, release, tap, hold, background, foreground, clock, screenshot)"},
+        {"1 clock\n", "line 1: clock needs the seconds it moves by (clock +3600, clock -60)"},
+        {"1 clock soon\n", "line 1: clock needs the seconds it moves by (clock +3600, clock -60)"},
+        {"1 screenshot\n", "line 1: screenshot needs the file to write"},
         {"1 hold\n", "line 1: hold needs its length in seconds"},
         {"-1 press\n", "line 1: a line starts with its time in seconds"},
     };
@@ -63,4 +66,30 @@ TEST(InputScript, MissingControlIsSkippedAndItsReleaseIgnored) {
     auto none = [](std::string_view) -> std::optional<Vec2> { return std::nullopt; };
     EXPECT_TRUE(playAt(*script, 0, none).empty());
     EXPECT_TRUE(playAt(*script, 0.2, none).empty());
+}
+
+TEST(InputScript, AppAndClockStepsGoToTheProgramInTimeWithTheTouches) {
+    std::string error;
+    auto script = InputScript::parse("0.2 background\n0.3 clock +3600\n0.35 clock -90.5\n0.4 foreground\n"
+                                     "0.5 tap UI/Go\n0.6 screenshot shots/away.png\n",
+                                     error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_TRUE(script->takesScreenshots());
+    std::vector<InputScript::Step> heard;
+    script->onEvent = [&](const InputScript::Step& s) { heard.push_back(s); };
+    auto loc = [](std::string_view) -> std::optional<Vec2> { return Vec2{1, 2}; };
+    EXPECT_TRUE(playAt(*script, 0.45, loc).empty());  // no touch among them
+    ASSERT_EQ(heard.size(), 4u);
+    EXPECT_EQ(heard[0].action, InputScript::Action::Background);
+    EXPECT_EQ(heard[1].action, InputScript::Action::Clock);
+    EXPECT_EQ(heard[1].seconds, 3600);
+    EXPECT_EQ(heard[2].seconds, -90.5);
+    EXPECT_EQ(heard[3].action, InputScript::Action::Foreground);
+    EXPECT_EQ(playAt(*script, 0.5, loc).size(), 1u);
+    playAt(*script, 0.55, loc);
+    playAt(*script, 0.6, loc);
+    ASSERT_EQ(heard.size(), 5u);
+    EXPECT_EQ(heard[4].action, InputScript::Action::Screenshot);
+    EXPECT_EQ(heard[4].target, "shots/away.png");
+    EXPECT_TRUE(script->finished());
 }

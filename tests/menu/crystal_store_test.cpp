@@ -87,8 +87,8 @@ TEST_F(CrystalStore, TheLastLevelShowsMaxAndTheDetailsHideThePrice) {
         open([&](game::GameStats& s) { s.MagicLaserLevel = c.level; });
         world->frame(kFrame);
         EXPECT_EQ(store().MagicLaserCrystalCost, 300);
-        EXPECT_EQ(text("UI/Store/Upgrades/Weapon 5/Price/Amount"), c.label);
-        tap("UI/Store/Upgrades/Weapon 5");
+        EXPECT_EQ(text("UI/Crystal Store/Upgrades/Weapon 5/Price/Amount"), c.label);
+        tap("UI/Crystal Store/Upgrades/Weapon 5");
         EXPECT_TRUE(shown("UI/Upgrade Details"));
         EXPECT_EQ(shown("UI/Upgrade Details/Frame/Upgrade/Cost"), c.priceShown);
         EXPECT_EQ(shown("UI/Upgrade Details/Frame/Upgrade/Upgrade Text"), c.priceShown);
@@ -100,7 +100,7 @@ TEST_F(CrystalStore, TheLastLevelShowsMaxAndTheDetailsHideThePrice) {
 
 TEST_F(CrystalStore, BuyingInTheDetailsUnlocksTheNextTierOnScreen) {
     open([](game::GameStats& s) { s.crystals = 15; });
-    tap("UI/Store/Upgrades/Weapon 4");
+    tap("UI/Crystal Store/Upgrades/Weapon 4");
     EXPECT_TRUE(shown("UI/Upgrade Details/Frame/Tier 1/Locked"));
     EXPECT_EQ(text("UI/Upgrade Details/Frame/Title"), "Radish Missle");
     tap("UI/Upgrade Details/Frame/Upgrade");
@@ -114,14 +114,14 @@ TEST_F(CrystalStore, BuyingInTheDetailsUnlocksTheNextTierOnScreen) {
 TEST_F(CrystalStore, RunItemsAreBoughtOnceAndSavedAtOnce) {
     open([](game::GameStats& s) { s.crystals = 70; });
     testing_support::LogCapture log;
-    tap("UI/Store/Power Ups/Item 3");
+    tap("UI/Crystal Store/Power Ups/Item 3");
     EXPECT_EQ(text("UI/Power Up Details/Frame/Title"), "phoenix Feather");
     tap("UI/Power Up Details/Frame/Buy");
     EXPECT_TRUE(stats().fenixFeather);
     EXPECT_EQ(stats().crystals, 10);
     EXPECT_TRUE(saved().fenixfetherBought);
     EXPECT_EQ(saved().Crystals, 10);
-    EXPECT_TRUE(shown("UI/Store/Power Ups/Item 3/Owned"));
+    EXPECT_TRUE(shown("UI/Crystal Store/Power Ups/Item 3/Owned"));
 
     // Owned: nothing is taken, a log line says why.
     stats().crystals = 100;
@@ -162,7 +162,7 @@ TEST_F(CrystalStore, TheDungeonStartIsBoughtAndReplacingItRefundsFirst) {
         s.crystals = 20;
         s.LevelReached = 3;
     });
-    tap("UI/Store/Start Level/Level 2");
+    tap("UI/Crystal Store/Start Level/Level 2");
     ASSERT_TRUE(shown("UI/Level 2 Info"));
     tap("UI/Level 2 Info/Frame/Buy");
     EXPECT_EQ(stats().crystals, 0);
@@ -170,11 +170,11 @@ TEST_F(CrystalStore, TheDungeonStartIsBoughtAndReplacingItRefundsFirst) {
     EXPECT_TRUE(stats().LevelBought);
     EXPECT_EQ(stats().LevelBoughtCoins, 200);
     EXPECT_EQ(saved().LevelBoughtCrystals, 20);
-    EXPECT_TRUE(shown("UI/Store/Start Level/Level 2/Chosen"));
-    EXPECT_FALSE(shown("UI/Store/Start Level/Level 2/Price"));
+    EXPECT_TRUE(shown("UI/Crystal Store/Start Level/Level 2/Chosen"));
+    EXPECT_FALSE(shown("UI/Crystal Store/Start Level/Level 2/Price"));
 
     stats().crystals = 40;
-    tap("UI/Store/Start Level/Level 3");
+    tap("UI/Crystal Store/Start Level/Level 3");
     ASSERT_TRUE(shown("UI/Rewrite Level"));
     EXPECT_EQ(text("UI/Rewrite Level/Frame/Refund/Amount"), "20");
     tap("UI/Rewrite Level/Frame/Buy");
@@ -182,8 +182,8 @@ TEST_F(CrystalStore, TheDungeonStartIsBoughtAndReplacingItRefundsFirst) {
     EXPECT_EQ(stats().leveBoughtID, 3);
     EXPECT_EQ(stats().LevelBoughtCoins, 400);
     EXPECT_EQ(saved().LevelBoughtCrystals, 40);
-    EXPECT_TRUE(shown("UI/Store/Start Level/Level 3/Chosen"));
-    EXPECT_FALSE(shown("UI/Store/Start Level/Level 2/Chosen"));
+    EXPECT_TRUE(shown("UI/Crystal Store/Start Level/Level 3/Chosen"));
+    EXPECT_FALSE(shown("UI/Crystal Store/Start Level/Level 2/Chosen"));
 }
 
 TEST_F(CrystalStore, AConfirmAfterAReBuyThatCouldNotBePaidRefundsNothingMore) {
@@ -202,8 +202,8 @@ TEST_F(CrystalStore, AConfirmAfterAReBuyThatCouldNotBePaidRefundsNothingMore) {
     EXPECT_EQ(saved().Crystals, 20);
     // The Dungeon was given back: the run starts in the Library, and the markers say so.
     EXPECT_EQ(stats().leveBoughtID, 1);
-    EXPECT_TRUE(shown("UI/Store/Start Level/Level 1/Chosen"));
-    EXPECT_FALSE(shown("UI/Store/Start Level/Level 2/Chosen"));
+    EXPECT_TRUE(shown("UI/Crystal Store/Start Level/Level 1/Chosen"));
+    EXPECT_FALSE(shown("UI/Crystal Store/Start Level/Level 2/Chosen"));
 }
 
 TEST_F(CrystalStore, ConfirmingTheLibraryRefundsAndMarksIt) {
@@ -212,20 +212,20 @@ TEST_F(CrystalStore, ConfirmingTheLibraryRefundsAndMarksIt) {
         s.LevelReached = 3;
     });
     levels().BuyLevel(3);
-    tap("UI/Store/Start Level/Level 1");
+    tap("UI/Crystal Store/Start Level/Level 1");
     ASSERT_TRUE(shown("UI/Rewrite Level"));
     tap("UI/Rewrite Level/Frame/Buy");
     EXPECT_EQ(stats().crystals, 40);
     EXPECT_FALSE(stats().LevelBought);
     EXPECT_EQ(stats().leveBoughtID, 1);
     EXPECT_EQ(saved().LevelBoughtCrystals, 0);
-    EXPECT_TRUE(shown("UI/Store/Start Level/Level 1/Chosen"));
+    EXPECT_TRUE(shown("UI/Crystal Store/Start Level/Level 1/Chosen"));
 }
 
 TEST_F(CrystalStore, StartLevelsOpenByTheLevelReached) {
     open([](game::GameStats& s) { s.LevelReached = 2; });
     for (int level = 1; level <= 5; ++level) {
-        const std::string card = "UI/Store/Start Level/Level " + std::to_string(level);
+        const std::string card = "UI/Crystal Store/Start Level/Level " + std::to_string(level);
         EXPECT_EQ(component<eng::Button>(card).interactable, level <= 2) << level;
         if (level > 1) {
             EXPECT_EQ(shown(card + "/Locked"), level > 2) << level;
@@ -243,9 +243,9 @@ TEST_F(CrystalStore, SavedIndexesOutsideTheirRangeAreBroughtBackWithOneLineEach)
     world->frame(kFrame);
     EXPECT_EQ(stats().MagicLaserLevel, 4);
     EXPECT_EQ(stats().KickReflectLevel, 0);
-    EXPECT_EQ(text("UI/Store/Upgrades/Weapon 5/Price/Amount"), "Max");
+    EXPECT_EQ(text("UI/Crystal Store/Upgrades/Weapon 5/Price/Amount"), "Max");
     for (int level = 1; level <= 5; ++level)
-        EXPECT_FALSE(shown("UI/Store/Start Level/Level " + std::to_string(level) + "/Chosen")) << level;
+        EXPECT_FALSE(shown("UI/Crystal Store/Start Level/Level " + std::to_string(level) + "/Chosen")) << level;
     EXPECT_EQ(menutest::linesWith(log, "is no weapon level"), 2);
     EXPECT_EQ(menutest::linesWith(log, "is no level; no level is marked"), 1);
 }
@@ -253,27 +253,27 @@ TEST_F(CrystalStore, SavedIndexesOutsideTheirRangeAreBroughtBackWithOneLineEach)
 TEST_F(CrystalStore, ThePagesSlideOutAndBackAndTheRuneSwitchWaitsForTheSlide) {
     open();
     tap("UI/Main Menu/Store");
-    EXPECT_EQ(x("UI/Store"), 0);
+    EXPECT_EQ(x("UI/Crystal Store"), 0);
     EXPECT_EQ(x("UI/Main Menu"), -1920);
     EXPECT_EQ(x("UI/Decor"), -1920);
 
-    auto& toRunes = component<eng::Button>("UI/Store/Rune Forge");
+    auto& toRunes = component<eng::Button>("UI/Crystal Store/Rune Forge");
     store().GoToRuneShop();
     EXPECT_FALSE(toRunes.interactable);
     run(0.3);
-    EXPECT_LT(x("UI/Store"), -1700);  // an exponential ease is most of the way there by half time
+    EXPECT_LT(x("UI/Crystal Store"), -1700);  // an exponential ease is most of the way there by half time
     run(0.4);
     EXPECT_TRUE(toRunes.interactable);
-    EXPECT_EQ(x("UI/Store"), -1920);
+    EXPECT_EQ(x("UI/Crystal Store"), -1920);
     EXPECT_EQ(x("UI/Main Menu"), -3840);
     EXPECT_EQ(x("UI/Decor"), -1920);  // the store's header stays in place
     EXPECT_EQ(world->findByPath("UI/Decor/Store Header/Rune Forge Title")->get<eng::RectTransform>()->anchoredPosition().y, -88);
 
-    tap("UI/Store/Rune Forge Page/Back");
+    tap("UI/Crystal Store/Rune Forge Page/Back");
     EXPECT_FALSE(store().isInRuneShop);
-    EXPECT_EQ(x("UI/Store"), 0);
-    tap("UI/Store/Back");
-    EXPECT_EQ(x("UI/Store"), 1920);
+    EXPECT_EQ(x("UI/Crystal Store"), 0);
+    tap("UI/Crystal Store/Back");
+    EXPECT_EQ(x("UI/Crystal Store"), 1920);
     EXPECT_EQ(x("UI/Main Menu"), 0);
 }
 
