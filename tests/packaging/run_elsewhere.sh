@@ -58,7 +58,7 @@ cat "$work/run.log"
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
 
 # Every line the game writes about an asset it could not use.
-asset_lines() { grep -E 'stand-in|could not be (loaded|opened|decoded)|clip not found|Asset folder|no such file' "$@" || true; }
+asset_lines() { grep -E 'drawn as (a [a-z]+ )?stand-in|could not be (loaded|opened|decoded)|clip not found|Asset folder|no such file' "$@" || true; }
 if [ "$mode" = no-assets ]; then
   # One line says what is wrong; the hundreds of files it implies are not each reported again.
   [ "$(asset_lines "$work/run.log" | wc -l)" -eq 1 ] || fail "a missing asset folder should be one log line"
