@@ -8,6 +8,7 @@
 #include "flow/scene_chain_fixture.hpp"
 #include "game/flow/level_loader_game.hpp"
 #include "game/player/character.hpp"
+#include "game/state/save_json.hpp"
 #include "support/log_capture.hpp"
 
 #include <gtest/gtest.h>
@@ -245,6 +246,22 @@ TEST_F(SceneChange, MainMenuShowsStartWithoutASavedRunAndContinueWithOne) {
     EXPECT_FALSE(shown("UI/Main Menu/Start"));
     EXPECT_TRUE(shown("UI/Main Menu/Continue"));
     EXPECT_TRUE(shown("UI/Main Menu/New Run"));
+}
+
+TEST_F(SceneChange, ASavedRunAtNoPlaceOfTheGameIsNotOfferedAndTheSaveIsKept) {
+    // Continue once loaded a scene that does not exist and showed the loading screen for ever.
+    for (auto [level, stage] : {std::pair{9, 1}, std::pair{0, 2}, std::pair{3, 7}}) {
+        SCOPED_TRACE(testing::Message() << level << "/" << stage);
+        testing_support::LogCapture log;
+        openWithSave("Main Menu", [level = level, stage = stage](GameStats& s) { savedRun(s, level, stage, false); });
+        EXPECT_TRUE(shown("UI/Main Menu/Start"));
+        EXPECT_FALSE(shown("UI/Main Menu/Continue"));
+        EXPECT_TRUE(log.containsSubstring("is no place in the game: it is not offered to continue"));
+        auto saved = game::readSaveJson(readFile("player.text")).record;
+        ASSERT_TRUE(saved);
+        EXPECT_TRUE(saved->RunInProgress);
+        EXPECT_EQ(saved->SavedLevelIndicator, level);
+    }
 }
 
 TEST_F(SceneChange, ContinueSavesNothing) {

@@ -212,11 +212,14 @@ TEST(SaveJsonReader, RefusesWholeFileOnAnyWrongValue) {
              for (int i = 0; i < 50000; ++i) s += "{\"a\":";
              return s;
          }(), "nested deeper"},
+        // The parser quotes the bytes it stopped at: they reach the log escaped, never raw.
+        {"bytes that are not text", "{\"Coins\":\xff\x01\x1b[2J}", "\\xff'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto read = readSaveJson(c.text);
         EXPECT_FALSE(read.record);
         EXPECT_NE(read.error.find(c.reasonPart), std::string::npos) << read.error;
+        for (unsigned char b : read.error) EXPECT_TRUE(b >= 0x20 && b < 0x7f) << "a raw byte " << int(b) << " in " << read.error;
     }
 }
