@@ -16,6 +16,7 @@
 #include "game/ads/ad_manager.hpp"
 #include "game/core/audio_manager.hpp"
 #include "game/flow/level_loader_store.hpp"
+#include "game/localisation/label_table.hpp"
 #include "game/localisation/language_manager_store.hpp"
 #include "game/store/audio_manager_store.hpp"
 #include "game/store/boss_rewards.hpp"
@@ -422,7 +423,7 @@ void buildStore(eng::World& world) {
         ui::makeImage(line, "Coin", kCoin, Place::at({0, 0.5f}, {60, 0}, {100, 100}));
         eng::Text& amount = label(line, "Number", std::to_string(kStoreOfferCoins), Place::at({0, 0.5f}, {180, 0}, {170, 110}), 80, kGold, true);
         amount.horizontal = eng::Text::Align::Start;
-        eng::Text& coins = label(line, "Coins", "", Place::at({1, 0.5f}, {0, 0}, {250, 110}), 52, kParchment, true);
+        eng::Text& coins = label(line, "Coins", "", Place::at({1, 0.5f}, {0, 0}, {230, 110}), 52, kParchment, true);
         coins.horizontal = eng::Text::Align::Start;
         amountLink = &amount;
         coinsLink = &coins;
@@ -501,6 +502,9 @@ void buildStore(eng::World& world) {
     loader.transition = &curtain;
     clicks.bind(next, call(loader, &game::LevelLoaderStore::ContinueButton));
     clicks.bind(yes, call(loader, &game::LevelLoaderStore::GoToMainMenu));
+
+    // Built in English; the store's start writes the saved language over it.
+    language.SetLanguage(game::kEnglish);
 }
 
 }  // namespace content

@@ -67,7 +67,15 @@ const std::vector<SceneTable>& sceneTables() {
         {"Store",
          {{"UI/Store/Continue", {"Continue", "Continuar", "Continue"}},
           {"UI/Store/Main Menu", {"Main Menu", "Menú Principal", "Main Menu"}},
-          {"UI/Store/Next Stage/Level Name", {"Library", "Biblioteca", "Biblioteca"}}}},
+          {"UI/Store/Next Stage/Level Name", {"Library", "Biblioteca", "Biblioteca"}},
+          {"UI/Store/Tabs/Powers Tab/Button", {"Powers", "Poderes", "Powers"}},
+          {"UI/Store/Pages/Powers/Light Title/Text", {"Light", "Luz", "Lumière"}},
+          {"UI/Store/Pages/Powers/Display/Buy", {"Buy", "Comprar", "Buy"}},
+          {"UI/Store/Pages/Upgrades/Health/Title", {"Current health", "vida", "Current health"}},
+          {"UI/Store/Pages/Upgrades/Health/Plus Health", {"+ Health", "+ Vida", "+ Vida"}},
+          {"UI/Boss Reward/Title", {"Boss defeated!", "¡Jefe derrotado!", "Boss vaincu !"}},
+          {"UI/Leave Question/Yes", {"yes", "sí", "oui"}},
+          {"UI/Not Enough Coins/Text", {"Not Enough Coins", "No tienes suficientes Monedas", "Not Enough Coins"}}}},
         {kLevel,
          {{std::string(kPause) + "Title", {"Settings", "Opciones", "Opciones"}},
           {std::string(kPause) + "Resume", {"Resume", "Resumir", "Resumir"}},
@@ -145,10 +153,10 @@ TEST_F(SceneLabels, ChoosingInTheOptionsRelabelsTheMenuSavesAndTheNextSceneFollo
 TEST_F(SceneLabels, ASavedNumberThatIsNoLanguageShowsEnglishAndSaysSoOnce) {
     const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
         {"Main Menu", {"UI/Main Menu/Start", "UI/Options/Title"}},
-        {"Store", {"UI/Store/Continue", "UI/Store/Next Stage/Level Name"}},
+        {"Store", {"UI/Store/Continue", "UI/Store/Next Stage/Level Name", "UI/Boss Reward/Title"}},
         {kLevel, {std::string(kPause) + "Resume", "UI/Death Screen/Main Menu"}},
     };
-    const std::vector<std::string> english = {"Start", "Options", "Continue", "Library", "Resume", "Main Menu"};
+    const std::vector<std::string> english = {"Start", "Options", "Continue", "Library", "Boss defeated!", "Resume", "Main Menu"};
     size_t next = 0;
     for (const auto& [scene, paths] : cases) {
         for (int number : {3, -1}) {

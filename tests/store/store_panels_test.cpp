@@ -1,12 +1,18 @@
 // The store's smaller panels: the stats tab's details in each language, the store's own volumes, and
 // the older heart upgrade that the store no longer places.
 
+#include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_mixer.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/flow/volume_settings.hpp"
 #include "game/state/game_stats.hpp"
+#include "game/ads/ad_manager.hpp"
 #include "game/store/audio_manager_store.hpp"
+#include "game/store/store_audio.hpp"
 #include "game/store/upgrades_shop.hpp"
 #include "store/store_fixture.hpp"
 #include "support/log_capture.hpp"
@@ -107,6 +113,46 @@ TEST_F(StorePanels, TheOlderHeartUpgradeAddsAHeartWithoutChargingIt) {
     upgrade.OnButtonClickHeart();  // 450 now
     EXPECT_EQ(s.numOfHearts, 9);
     EXPECT_TRUE(log.contains("You don't have enough coins!!!"));
+}
+
+TEST_F(StorePanels, TheCoinOfferPaysItsCoinsOnceAVisit) {
+    GameStats& s = openStore([](GameStats& st) { afterStage(st, 1, 1); });
+    frames(2);
+    tap("UI/Store/Reward Offer");
+    ASSERT_TRUE(shown("UI/Reward Offer"));
+    auto* watch = liveWorld().findByPath("UI/Reward Offer/Watch")->get<eng::Button>();
+    ASSERT_TRUE(watch->interactable) << "the stand-in loads every ad";
+    EXPECT_EQ(text("UI/Reward Offer/Amount/Number"), "100");
+    tap("UI/Reward Offer/Watch");
+    ASSERT_TRUE(shown("UI/Reward Collect"));
+    EXPECT_EQ(text("UI/Reward Collect/Amount/Number"), "100");
+    tap("UI/Reward Collect/Collect");
+    EXPECT_EQ(s.coins, 600);
+    EXPECT_EQ(savedFile()->Coins, 600);
+    EXPECT_FALSE(shown("UI/Reward Collect"));
+    EXPECT_FALSE(shown("UI/Reward Offer"));
+    frames(2);
+    tap("UI/Store/Reward Offer");
+    EXPECT_FALSE(watch->interactable) << "one ad a visit";
+    auto* light = liveWorld().findByPath("UI/Store/Reward Offer/Status Light")->get<eng::Image>();
+    EXPECT_EQ(light->color.g, game::AdManager::kLoadedLight.g);
+}
+
+TEST_F(StorePanels, AnInterfaceSoundPlaysAndItsElementGoesASecondLater) {
+    openStore([](GameStats& st) { afterStage(st, 1, 1); });
+    eng::Object& element = liveWorld().create("Chime");
+    element.add<eng::Image>();
+    auto& source = element.add<eng::AudioSource>();
+    source.clip = std::make_shared<eng::AudioClip>("chime", std::vector<int16_t>(eng::AudioFormat::kRate * 2 * 2));
+    auto& sound = element.add<game::StoreAudio>();
+    frames(1);
+    sound.PlaySound();
+    EXPECT_TRUE(source.isPlaying());
+    sound.deactivate();
+    frames(50);
+    EXPECT_TRUE(element.activeSelf());
+    frames(20);
+    EXPECT_FALSE(element.activeSelf());
 }
 
 }  // namespace
