@@ -32,8 +32,8 @@ std::string named(const char* base, bool mirrored) { return std::string(base) + 
 
 // The goblin's picture, with its graph: on a child, so that the clips' bobbing leaves its place alone.
 Object& goblinPicture(Object& root, const char* sprite, eng::Vec2 size, bool mirrored,
-                      std::shared_ptr<const eng::AnimationGraph> graph, bool hiddenAtFirst) {
-    Object& p = picture(root, "Body", sprite, size, {}, kEnemyOrder);
+                      std::shared_ptr<const eng::AnimationGraph> graph, bool hiddenAtFirst, eng::Vec3 at = {}) {
+    Object& p = picture(root, "Body", sprite, size, at, kEnemyOrder);
     auto* s = p.get<eng::SpriteRenderer>();
     s->flipY = mirrored;
     if (hiddenAtFirst) s->setEnabled(false);  // shown when the goblin appears
@@ -67,7 +67,10 @@ void shieldBearer(Object& root, bool mirrored) {
     addEnemyHealthBar(root, barHeight(0.95f, mirrored));
 }
 
-// The holder is what the shaman's leaving destroys; the shaman stands at its origin.
+// The holder is what the shaman's leaving destroys. The shaman's own place is the spot its summons come
+// out at; the shaman stands a step behind it (to the right), so that a summon stands in front of it.
+constexpr float kShamanBehindSummons = 1.1f;
+
 void shamanHolder(Object& holder, bool mirrored) {
     Object& body = holder.world().create("Shaman", &holder);
     enemyBody(body);
@@ -76,16 +79,17 @@ void shamanHolder(Object& holder, bool mirrored) {
     shaman.summonName = shamanSummons(mirrored);
     body.add<game::EnemyHealth>();
     body.add<game::Proyectile>();
-    shaman.hitArea = &triggerCircle(body, 0.6f);
-    goblinPicture(body, art::kShaman, art::kShamanSize, mirrored, shamanGraph(), false);
+    shaman.hitArea = &triggerBox(body, {0.9f, 1.4f}, {kShamanBehindSummons, 0});
+    goblinPicture(body, art::kShaman, art::kShamanSize, mirrored, shamanGraph(), false, {kShamanBehindSummons, 0, 0});
     holder.world().create(std::string(game::goblin_names::kSummonContainerName), &body);
     Object& bagPlace = holder.world().create("Money Bag", &body);
-    bagPlace.setLocalPosition({0.55f, barHeight(0.55f, mirrored), 0});
+    bagPlace.setLocalPosition({kShamanBehindSummons + 0.6f, barHeight(0.6f, mirrored), 0});
     Object& bag = picture(bagPlace, "Bag", art::kMoneyBag, art::kMoneyBagSize, {}, kEnemyOrder + 1);
     bag.get<eng::SpriteRenderer>()->flipY = mirrored;
     bag.add<eng::Animator>().graph = moneyBagGraph();
     shaman.MoneyBagObject = &bagPlace;
     addEnemyHealthBar(body, barHeight(1.05f, mirrored));
+    if (eng::Object* bar = body.findChild("Canvas")) bar->setLocalPosition({kShamanBehindSummons, barHeight(1.05f, mirrored), 0});
 }
 
 // The pooled root rides along with the camera; the troll itself is its child (Die turns the root off).
