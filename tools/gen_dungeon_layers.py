@@ -221,7 +221,7 @@ def near_crystals():
     for x in range(30, 1920, 70):
         h = rng.uniform(40, 140)
         parts.append(f'<path d="M{x - 18} 0 L{x} {h:.0f} L{x + 18} 0 Z" fill="#cdf3ff" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>')
-    for x, h, w in ((120, 220, 60), (210, 140, 40), (860, 260, 70), (960, 160, 44), (1700, 240, 64), (1790, 120, 36)):
+    for x, h, w in ((120, 150, 44), (190, 95, 30), (860, 170, 50), (935, 110, 32), (1700, 160, 46), (1770, 90, 28)):
         parts += ice_crystal(x, 1080, h, w)
     for _ in range(26):
         parts.append(f'<circle cx="{rng.uniform(20, 1900):.0f}" cy="{rng.uniform(160, 900):.0f}" r="{rng.uniform(2, 4):.1f}" fill="#e6fbff" opacity="{rng.uniform(0.3, 0.8):.2f}"/>')

@@ -58,6 +58,7 @@ using eng::Vec3;
 // 1 world unit is 108 reference pixels: a 1920 x 1080 layer picture is 17.8 x 10 units.
 constexpr eng::Vec2 kLayerSize{1920.0f / 108.0f, 1080.0f / 108.0f};
 constexpr float kCameraZ = -10;
+constexpr float kSpawnersAhead = 7.4f;  // the spawner places ride this far ahead of the camera
 constexpr float kViewHeight = 2.0f;   // the rig's y in the normal world; the mirrored view is its mirror
 constexpr float kCeiling = 6.4f;      // how far from the line the character may rise
 constexpr float kRiftWidth = 1.63f, kRiftHeight = 3.26f;
@@ -79,14 +80,15 @@ void staticBox(eng::World& world, const std::string& name, eng::Vec2 centre, eng
     o.add<eng::BoxCollider2D>().size = size;
 }
 
-// The parallax layers of both worlds: the mirrored set is the same picture turned over below the line.
+// The parallax layers of both worlds: the mirrored set is turned over below the line.
 std::vector<eng::Ref<Object>> buildScenery(eng::World& world, Object& background, const LevelScenery& scenery) {
     std::vector<eng::Ref<Object>> layers;
     for (bool mirrored : {false, true}) {
         for (const SceneryLayer& l : scenery.layers) {
             Object& o = world.create(std::string(l.name) + (mirrored ? " (Mirrored)" : ""), &background);
             o.setPosition({0, 0, l.z});
-            auto& s = addSprite(o, l.sprite, kLayerSize, l.order, mirrored ? eng::Vec2{0.5f, 1} : eng::Vec2{0.5f, 0});
+            const char* sprite = mirrored && l.mirroredSprite ? l.mirroredSprite : l.sprite;
+            auto& s = addSprite(o, sprite, kLayerSize, l.order, mirrored ? eng::Vec2{0.5f, 1} : eng::Vec2{0.5f, 0});
             s.flipY = mirrored;  // the floor edge on the line
             s.color = mirrored ? scenery.mirroredTint : scenery.normalTint;
             s.sortingLayer = eng::sorting::kBackground;
@@ -147,7 +149,7 @@ SpawnerPlaces buildSpawnerPlaces(eng::World& world, Object& cameraObject, const 
     p.root->add<game::FollowCamerMovement>().CameraTarget = &cameraObject;
     auto place = [&](const char* name, float y) {
         Object& o = world.create(name, p.root);
-        o.setLocalPosition({4 - 7.4f, y, 0});
+        o.setLocalPosition({4 - kSpawnersAhead, y, 0});
         return &o;
     };
     p.up = place("Enemy Spawner (Up)", 3.5f);
@@ -163,6 +165,21 @@ SpawnerPlaces buildSpawnerPlaces(eng::World& world, Object& cameraObject, const 
     addEnemySpawner(*p.downTwo, level.stages[1].down);
     addPickupSpawners(*p.root);
     return p;
+}
+
+// The standing enemies of the stage being played, riding with the spawner places or on their own
+// movers; they are not the spawners' and stay when those are switched off.
+void placeStandingEnemies(eng::World& world, Object& riding, const LevelContent& level) {
+    const game::GameStats* stats = game::GameStats::stats.get();
+    const int stage = stats ? stats->LevelCount : 1;
+    if (stage < 1 || stage > static_cast<int>(level.stages.size())) return;
+    for (const StandingEnemy& e : level.stages[stage - 1].standing) {
+        if (!e.ridesWithCamera) {
+            world.instantiate(prefabPath(e.name), e.at);
+        } else if (Object* o = world.instantiate(prefabPath(e.name), {}, {}, &riding)) {
+            o->setLocalPosition({e.at.x - kSpawnersAhead, e.at.y, e.at.z});
+        }
+    }
 }
 
 // The stage's name across the screen while the character flies in; GameManager takes it away. Its
@@ -336,6 +353,7 @@ void buildLevel(eng::World& world, const LevelContent& level) {
     buildBounds(world, scenery);
     buildRifts(world, scenery);
     const SpawnerPlaces places = buildSpawnerPlaces(world, cameraObject, level);
+    placeStandingEnemies(world, *places.root, level);
 
     // --- the end house waits ahead of the camera ---
     Object& houseSpawner = world.create("House Spawner");

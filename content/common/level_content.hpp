@@ -18,12 +18,14 @@ class Templates;
 
 namespace content {
 
-// One parallax layer of the normal world; the mirrored world shows it turned over below the line.
+// One parallax layer of both worlds: the mirrored world shows it turned over below the line, or a
+// picture of its own in its place when the level gives one.
 struct SceneryLayer {
     const char* name;
     const char* sprite;
     float z;  // behind the camera's plane: the farther, the more it travels with the camera
     int order;
+    const char* mirroredSprite = nullptr;
 };
 
 struct LevelScenery {
@@ -42,10 +44,22 @@ struct PoolEntry {
     int stage = 0;  // the stage that needs it; 0: every stage
 };
 
-// The enemy groups (names below "Prefabs/") that a timed stage sends above and below the line.
+// An enemy that stands through a whole timed stage by itself, outside the spawners (which the stage
+// controller switches off 7 s before the end): a shaman in its holder, a ray carrier. It is placed when
+// its stage starts and leaves on its own once the end house is out. It must never sit in a spawner's
+// group: it never dies for good, so that group would never clear.
+struct StandingEnemy {
+    std::string name;             // below "Prefabs/"
+    eng::Vec3 at;                 // from the camera's centre at the stage's start
+    bool ridesWithCamera = true;  // false: it keeps pace on a mover of its own
+};
+
+// The enemy groups (names below "Prefabs/") that a timed stage sends above and below the line, and the
+// enemies that stand through it.
 struct StageGroups {
     std::vector<std::string> up;
     std::vector<std::string> down;
+    std::vector<StandingEnemy> standing;
 };
 
 struct LevelContent {

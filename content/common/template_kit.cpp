@@ -54,6 +54,11 @@ void enemyShot(eng::Object& o) {
     o.add<game::Proyectile>();
 }
 
+void enemyBody(eng::Object& o) {
+    o.tag = std::string(game::tags::kEnemy);
+    o.layer = game::layers::kEnemy;
+}
+
 std::shared_ptr<const eng::AudioClip> soundClip(eng::World& world, std::string_view name) {
     auto* audio = world.system<eng::AudioSystem>();
     return audio ? audio->clips().load("sounds/" + std::string(name) + ".wav") : nullptr;

@@ -37,6 +37,8 @@ eng::CircleCollider2D& triggerCircle(eng::Object& o, float radius);
 
 // Whatever hurts the character on touch: the enemy shots' tag and layer, and the damage record.
 void enemyShot(eng::Object& o);
+// An enemy's or a boss's body: the tag player attacks look for, and the enemies' layer.
+void enemyBody(eng::Object& o);
 
 // sounds/<name>.wav, or nothing without an audio system (a world built for a unit test).
 std::shared_ptr<const eng::AudioClip> soundClip(eng::World& world, std::string_view name);

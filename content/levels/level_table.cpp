@@ -1,6 +1,7 @@
 #include "content/levels/level_table.hpp"
 
 #include "content/common/level_builder.hpp"
+#include "content/levels/dungeon/dungeon_entry.hpp"
 #include "content/levels/library/library_entry.hpp"
 #include "engine/core/world.hpp"
 #include "game/core/scenes.hpp"
@@ -12,11 +13,11 @@ namespace content {
 
 namespace {
 
-// Until their own families and bosses are made, levels 2 to 6 play the Library's under their own names.
+// Until their own families and bosses are made, levels 3 to 6 play the Library's under their own names.
 std::vector<LevelContent> makeTable() {
     return {
         library::level(),
-        library::borrowedBy(2, "Dungeon"),
+        dungeon::level(),
         library::borrowedBy(3, "FrozenRoom"),
         library::borrowedBy(4, "InnerJungle"),
         library::borrowedBy(5, "SteampunkPortalRoom"),

@@ -7,7 +7,9 @@
 #include "engine/ui/ui_factory.hpp"
 #include "game/core/audio_manager.hpp"
 
+#include <algorithm>
 #include <memory>
+#include <string_view>
 
 namespace content {
 
@@ -79,6 +81,10 @@ LoadingScreen buildLoadingScreen(eng::Object& canvas) {
     return l;
 }
 
+namespace {
+constexpr std::string_view kLoopingSounds[] = {"LaserLoopSFX", "CP_PosionLoop"};
+}  // namespace
+
 game::AudioManager& buildSceneAudio(eng::World& world, const std::string& musicFile, std::span<const char* const> sounds) {
     auto& audio = world.create("AudioManager").add<game::AudioManager>();
     auto* system = world.system<eng::AudioSystem>();
@@ -96,6 +102,9 @@ game::AudioManager& buildSceneAudio(eng::World& world, const std::string& musicF
         game::Sound s;
         s.name = name;
         s.clip = clip(name);
+        // Clips made to loop seamlessly play on until they are stopped (a beam's hum).
+        s.loop = std::find(std::begin(kLoopingSounds), std::end(kLoopingSounds), std::string_view(name)) !=
+                 std::end(kLoopingSounds);
         audio.sounds.push_back(std::move(s));
     }
     return audio;

@@ -1,6 +1,7 @@
 #include "content/levels/dungeon/goblin_templates.hpp"
 
-#include "content/levels/dungeon/dungeon_parts.hpp"
+#include "content/common/template_kit.hpp"
+#include "content/levels/dungeon/draw_orders.hpp"
 #include "content/levels/dungeon/goblin_animations.hpp"
 #include "content/levels/dungeon/goblin_art.hpp"
 #include "content/common/enemy_bar.hpp"
@@ -27,13 +28,12 @@ namespace {
 using eng::Object;
 namespace art = goblin_art;
 
-std::string prefab(const std::string& name) { return "Prefabs/" + name; }
 std::string named(const char* base, bool mirrored) { return std::string(base) + (mirrored ? kMirrored : ""); }
 
 // The goblin's picture, with its graph: on a child, so that the clips' bobbing leaves its place alone.
 Object& goblinPicture(Object& root, const char* sprite, eng::Vec2 size, bool mirrored,
                       std::shared_ptr<const eng::AnimationGraph> graph, bool hiddenAtFirst, eng::Vec3 at = {}) {
-    Object& p = picture(root, "Body", sprite, size, at, kEnemyOrder);
+    Object& p = spriteChild(root, "Body", sprite, size, at, kEnemyOrder);
     auto* s = p.get<eng::SpriteRenderer>();
     s->flipY = mirrored;
     if (hiddenAtFirst) s->setEnabled(false);  // shown when the goblin appears
@@ -84,7 +84,7 @@ void shamanHolder(Object& holder, bool mirrored) {
     holder.world().create(std::string(game::goblin_names::kSummonContainerName), &body);
     Object& bagPlace = holder.world().create("Money Bag", &body);
     bagPlace.setLocalPosition({kShamanBehindSummons + 0.6f, barHeight(0.6f, mirrored), 0});
-    Object& bag = picture(bagPlace, "Bag", art::kMoneyBag, art::kMoneyBagSize, {}, kEnemyOrder + 1);
+    Object& bag = spriteChild(bagPlace, "Bag", art::kMoneyBag, art::kMoneyBagSize, {}, kEnemyOrder + 1);
     bag.get<eng::SpriteRenderer>()->flipY = mirrored;
     bag.add<eng::Animator>().graph = moneyBagGraph();
     shaman.MoneyBagObject = &bagPlace;
@@ -102,15 +102,15 @@ void troll(Object& root) {
     body.add<game::EnemyHealth>();
     body.add<game::Proyectile>();
     triggerBox(body, {1.7f, 2.4f}, {0, -0.1f});
-    Object& p = picture(body, "Picture", art::kTroll, art::kTrollSize, {}, kEnemyOrder);
+    Object& p = spriteChild(body, "Picture", art::kTroll, art::kTrollSize, {}, kEnemyOrder);
     p.add<eng::Animator>().graph = trollGraph();
     addEnemyHealthBar(body, 1.7f);
 }
 
 void shotContainer(Object& root, const char* name, const char* sprite, eng::Vec2 size, eng::Vec2 pivot, float speed,
                    eng::Vec2 hitSize) {
-    Object& shot = picture(root, name, sprite, size, {}, kShotOrder, pivot);
-    hurts(shot);
+    Object& shot = spriteChild(root, name, sprite, size, {}, kShotOrder, pivot);
+    enemyShot(shot);
     triggerBox(shot, hitSize).continuous = true;  // fast and thin: it must not step over the character
     auto& flight = shot.add<game::BasicEnemyProyectile>();
     flight.hasParent = true;
@@ -172,22 +172,22 @@ std::vector<std::string> shamanSummons(bool mirrored) {
 
 void registerGoblinTemplates(eng::Templates& templates) {
     for (bool mirrored : {false, true}) {
-        templates.add(prefab(named(kArcherGoblin, mirrored)),
+        templates.add(prefabPath(named(kArcherGoblin, mirrored)),
                       {named(kArcherGoblin, mirrored), [mirrored](Object& r) { archer(r, mirrored); }, /*recycle=*/true});
-        templates.add(prefab(named(kShieldGoblin, mirrored)),
+        templates.add(prefabPath(named(kShieldGoblin, mirrored)),
                       {named(kShieldGoblin, mirrored), [mirrored](Object& r) { shieldBearer(r, mirrored); }, true});
-        templates.add(prefab(named(kShamanGoblin, mirrored)),
+        templates.add(prefabPath(named(kShamanGoblin, mirrored)),
                       {named(kShamanGoblin, mirrored), [mirrored](Object& r) { shamanHolder(r, mirrored); }});
         for (const Herd& h : herds())
-            templates.add(prefab(herdName(h, mirrored)),
+            templates.add(prefabPath(herdName(h, mirrored)),
                           {herdName(h, mirrored), [&h, mirrored](Object& r) { buildHerd(r, h, mirrored); }, true});
     }
-    templates.add(prefab(kTrollGoblin), {kTrollGoblin, troll});
-    templates.add(prefab(std::string(game::goblin_names::kArrowTag)),
+    templates.add(prefabPath(kTrollGoblin), {kTrollGoblin, troll});
+    templates.add(prefabPath(std::string(game::goblin_names::kArrowTag)),
                   {std::string(game::goblin_names::kArrowTag), [](Object& r) {
                        shotContainer(r, "Arrow", art::kArrow, art::kArrowSize, {0.3f, 0.5f}, 14, {1.0f, 0.2f});
                    }});
-    templates.add(prefab(std::string(game::goblin_names::kSlimeSlashTag)),
+    templates.add(prefabPath(std::string(game::goblin_names::kSlimeSlashTag)),
                   {std::string(game::goblin_names::kSlimeSlashTag), [](Object& r) {
                        shotContainer(r, "Slime Slash", art::kSlimeSlash, art::kSlimeSlashSize, {0.5f, 0.5f}, 11,
                                      {0.9f, 1.7f});

@@ -1,6 +1,7 @@
 #include "content/levels/dungeon/mage_goblin_templates.hpp"
 
-#include "content/levels/dungeon/dungeon_parts.hpp"
+#include "content/common/template_kit.hpp"
+#include "content/levels/dungeon/draw_orders.hpp"
 #include "content/common/boss_bar.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -133,8 +134,8 @@ void buildMage(Object& root) {
 }
 
 void buildFireBall(Object& container) {
-    Object& ball = picture(container, "Fire Ball", kFireBallSprite, kFireBallSize, {}, kShotOrder, {0.31f, 0.5f});
-    hurts(ball);
+    Object& ball = spriteChild(container, "Fire Ball", kFireBallSprite, kFireBallSize, {}, kShotOrder, {0.31f, 0.5f});
+    enemyShot(ball);
     auto& core = triggerCircle(ball, 0.3f);
     core.continuous = true;  // 23 units a second: almost half a unit per physics step
     auto& voice = ball.add<eng::AudioSource>();
@@ -146,8 +147,8 @@ void buildFireBall(Object& container) {
 }  // namespace
 
 void registerMageGoblinTemplates(eng::Templates& templates) {
-    templates.add("Prefabs/" + std::string(kMageGoblin), {std::string(kMageGoblin), buildMage});
-    templates.add("Prefabs/" + std::string(mn::kFireballTag), {std::string(mn::kFireballTag), buildFireBall});
+    templates.add(prefabPath(kMageGoblin), {std::string(kMageGoblin), buildMage});
+    templates.add(prefabPath(mn::kFireballTag), {std::string(mn::kFireballTag), buildFireBall});
 }
 
 }  // namespace content::dungeon

@@ -1,6 +1,7 @@
 #include "content/levels/dungeon/ray_templates.hpp"
 
-#include "content/levels/dungeon/dungeon_parts.hpp"
+#include "content/common/template_kit.hpp"
+#include "content/levels/dungeon/draw_orders.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/core/templates.hpp"
 #include "engine/core/world.hpp"
@@ -121,13 +122,13 @@ void chargeBar(Object& emitter, game::RayEnemy& ray, bool mirrored) {
 }
 
 Object& emitter(Object& parent, const std::string& name, eng::Vec3 at, bool mirrored) {
-    Object& root = picture(parent, name, kEmitterSprite, kEmitterSize, at, kEnemyOrder);
+    Object& root = spriteChild(parent, name, kEmitterSprite, kEmitterSize, at, kEnemyOrder);
     root.get<eng::SpriteRenderer>()->flipY = mirrored;
     auto& ray = root.add<game::RayEnemy>();
     ray.chargeRate = 1;
 
-    Object& beam = picture(root, "Beam", kBeamSprite, {kBeamLength, 0.6f}, {-0.42f, 0, 0}, kBeamOrder, {1, 0.5f});
-    hurts(beam);
+    Object& beam = spriteChild(root, "Beam", kBeamSprite, {kBeamLength, 0.6f}, {-0.42f, 0, 0}, kBeamOrder, {1, 0.5f});
+    enemyShot(beam);
     triggerBox(beam, {kBeamLength - 0.3f, kBeamThickness}, {-(kBeamLength - 0.3f) / 2, 0});
     beam.add<eng::Animator>().graph = beamGraph();
     beam.setActive(false);
@@ -163,7 +164,8 @@ void loneEmitter(Object& root, bool mirrored) {
 void carrier(Object& root, bool mirrored) {
     root.add<game::MoveForwardRay>();
     auto& mover = root.add<game::MoverRays>();
-    Object& rig = picture(root, "Rig", kCarrierSprite, kCarrierSize, {}, kHolderOrder);
+    mover.StartTime = mirrored ? kLowerCarrierStart : kUpperCarrierStart;
+    Object& rig = spriteChild(root, "Rig", kCarrierSprite, kCarrierSize, {}, kHolderOrder);
     rig.get<eng::SpriteRenderer>()->flipY = mirrored;
     auto& anim = rig.add<eng::Animator>();
     anim.graph = carrierGraph(mirrored);
@@ -172,15 +174,14 @@ void carrier(Object& root, bool mirrored) {
     mover.RayDown = emitter(rig, "Ray Down", {0, -kEmitterSpacing, 0}, mirrored).get<game::RayEnemy>();
 }
 
-std::string prefab(const std::string& name) { return "Prefabs/" + name; }
 
 }  // namespace
 
 void registerRayTemplates(eng::Templates& templates) {
     for (bool mirrored : {false, true}) {
         const std::string down = mirrored ? " (Down)" : "";
-        templates.add(prefab(kRayEmitter + down), {kRayEmitter + down, [mirrored](Object& r) { loneEmitter(r, mirrored); }});
-        templates.add(prefab(kRayCarrier + down), {kRayCarrier + down, [mirrored](Object& r) { carrier(r, mirrored); }});
+        templates.add(prefabPath(kRayEmitter + down), {kRayEmitter + down, [mirrored](Object& r) { loneEmitter(r, mirrored); }});
+        templates.add(prefabPath(kRayCarrier + down), {kRayCarrier + down, [mirrored](Object& r) { carrier(r, mirrored); }});
     }
 }
 

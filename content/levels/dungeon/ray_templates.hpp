@@ -26,6 +26,10 @@ inline constexpr float kBeamThickness = 0.42f;
 inline constexpr float kCarrierOffstage = 6.0f;
 inline constexpr float kCarrierSlideSeconds = 1.2f;
 inline constexpr float kRayChargeMax = 10;
+// When each world's carrier slides in after its stage starts: half a cycle apart, so that while one
+// world's beams stand the other's are charging or resting.
+inline constexpr float kUpperCarrierStart = 4;
+inline constexpr float kLowerCarrierStart = 12;
 
 void registerRayTemplates(eng::Templates& templates);
 

@@ -36,8 +36,7 @@ constexpr int kShotOrder = 14;
 // --- books ---
 
 void bookBody(Object& root, BookElement element, bool mirrored) {
-    root.tag = std::string(game::tags::kEnemy);
-    root.layer = game::layers::kEnemy;
+    enemyBody(root);
     // The family component before the health component: see enemy_health.hpp.
     switch (element) {
         case BookElement::Fire: root.add<game::Book>(); break;

@@ -50,8 +50,7 @@ void buildWyrm(Object& root) {
 
     // --- the body: the boss component first, then its health (see boss.hpp) ---
     Object& body = spriteChild(root, "Body", "sprites/wyrm/body_fire.svg", {4, 3}, kBodyAt, kBodyOrder);
-    body.tag = std::string(game::tags::kEnemy);
-    body.layer = game::layers::kEnemy;
+    enemyBody(body);
     auto& wyrm = body.add<game::BossWyrm>();
     auto& health = body.add<game::EnemyHealth>();
     health.isBoss = true;

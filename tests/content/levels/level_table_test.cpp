@@ -39,6 +39,8 @@ TEST_F(LevelTable, EveryEntryResolvesItsPoolsGroupsAndBossUnderPrefabs) {
             EXPECT_FALSE(stage.down.empty());
             for (const auto* side : {&stage.up, &stage.down})
                 for (const std::string& group : *side) EXPECT_TRUE(templates.contains(content::prefabPath(group))) << group;
+            for (const content::StandingEnemy& standing : stage.standing)
+                EXPECT_TRUE(templates.contains(content::prefabPath(standing.name))) << standing.name;
         }
         EXPECT_TRUE(templates.contains(content::prefabPath(level.bossName))) << level.bossName;
         for (int stage = 1; stage <= 3; ++stage)

@@ -100,7 +100,7 @@ TEST_F(Rays, ACarriersTwoEmittersStartInOneFrameAndStayInStepCycleAfterCycle) {
     ASSERT_TRUE(up && down);
     eng::Animator* rig = mover->myAnimator.get();
     EXPECT_TRUE(rig->isInState("Waiting"));
-    ASSERT_TRUE(runUntil([&] { return up->laserCharge > 0 || down->laserCharge > 0; }, 5));
+    ASSERT_TRUE(runUntil([&] { return up->laserCharge > 0 || down->laserCharge > 0; }, 8));
     EXPECT_FLOAT_EQ(up->laserCharge, down->laserCharge);
     EXPECT_TRUE(rig->isInState("Firing"));
     int cycles = 0;
