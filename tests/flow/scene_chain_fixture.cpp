@@ -12,7 +12,7 @@ namespace flowtest {
 void SceneChainFixture::SetUp() {
     StateFixture::SetUp();
     const char* assets = std::getenv("STARHOLLOW_ASSET_DIR");
-    services.emplace(content::Services{backend, *storage, assets ? assets : "", true, {}});
+    services.emplace(content::Services{backend, *storage, assets ? assets : "", true, testFlags});
     content::installEngineLayers(*world, *services);
     content::registerContent(*world, *services);
 }

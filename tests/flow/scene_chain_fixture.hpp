@@ -11,7 +11,9 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 class Button;
@@ -26,6 +28,8 @@ public:
 
     eng::NullRenderBackend backend;
     std::optional<content::Services> services;
+    // --test-option values the program would be given (set before SetUp, e.g. in a constructor).
+    std::vector<std::string> testFlags;
 
     void SetUp() override;
     void TearDown() override;

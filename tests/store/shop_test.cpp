@@ -289,6 +289,16 @@ TEST_F(StorePurchases, TheDrawsLogTheirWeightsAndTiers) {
     EXPECT_TRUE(extra.PowersInStore.empty());
 }
 
+TEST_F(StorePurchases, TheLastMatchingTableWins) {
+    openStore([](GameStats& st) { afterStage(st, 2, 2); });
+    testing_support::LogCapture log;
+    game::Shop& extra = liveWorld().create("Extra Shop").add<game::Shop>();
+    extra.TablesPerLevelList = {{2, 2, {100, 0, 0, 0}}, {2, 1, {0, 0, 100, 0}}, {2, 2, {0, 100, 0, 0}}, {3, 2, {0, 0, 0, 100}}};
+    frames(1);
+    EXPECT_EQ(log.count("awarded tier 2"), 4u);
+    EXPECT_EQ(log.count("Light wight: 100"), 2u);
+}
+
 TEST_F(StorePurchases, AStageThatEndedDuringAPauseOpensTheStoreUnpaused) {
     openWithSave("Level 1 (Library)", [](GameStats& st) { afterStage(st, 1, 1); });
     game::GameManager::GameIsPaused = true;

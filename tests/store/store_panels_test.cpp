@@ -138,6 +138,25 @@ TEST_F(StorePanels, TheCoinOfferPaysItsCoinsOnceAVisit) {
     EXPECT_EQ(light->color.g, game::AdManager::kLoadedLight.g);
 }
 
+class OfflineStore : public StoreFixture {
+public:
+    OfflineStore() { testFlags = {"ads-offline"}; }
+};
+
+TEST_F(OfflineStore, TheCoinOfferOfAPhoneOfflineNeverBecomesUsable) {
+    openStore([](GameStats& st) { afterStage(st, 1, 1); });
+    auto* watch = liveWorld().findByPath("UI/Reward Offer/Watch")->get<eng::Button>();
+    for (int i = 0; i < 30; ++i) {
+        frames(1);
+        ASSERT_FALSE(watch->interactable) << "frame " << i;
+    }
+    auto* manager = liveWorld().findComponent<game::AdManager>();
+    EXPECT_TRUE(manager->failedToLoad());
+    EXPECT_EQ(manager->loadRetries(), game::AdManager::kLoadRetries);
+    const eng::Color light = liveWorld().findByPath("UI/Store/Reward Offer/Status Light")->get<eng::Image>()->color;
+    EXPECT_EQ(light.r + light.g + light.b, 0) << "black";
+}
+
 TEST_F(StorePanels, AnInterfaceSoundPlaysAndItsElementGoesASecondLater) {
     openStore([](GameStats& st) { afterStage(st, 1, 1); });
     eng::Object& element = liveWorld().create("Chime");
