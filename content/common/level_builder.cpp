@@ -24,6 +24,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "game/ads/ad_manager.hpp"
 #include "game/core/audio_manager.hpp"
 #include "game/core/layers.hpp"
 #include "game/core/object_pooler.hpp"
@@ -412,8 +413,13 @@ void buildLevel(eng::World& world, const LevelContent& level) {
     hud.pauseMainMenuButton->onClick.addListener([loaderRef] {
         if (loaderRef) loaderRef->backtoMainMenuPauseButton();
     });
-    hud.deathMainMenuButton->onClick.addListener([loaderRef] {
-        if (loaderRef) loaderRef->backToMainMenu();
+    // The death screen's way back passes through the reward offers' component, which starts the ad layer
+    // in every scene that holds it and goes straight to the main menu: nothing is loaded or shown.
+    auto& ads = world.create("AdManager").add<game::AdManager>();
+    ads.levelLoaderGame = &loader;
+    eng::Ref<game::AdManager> adsRef(&ads);
+    hud.deathMainMenuButton->onClick.addListener([adsRef] {
+        if (adsRef) adsRef->BackToMainMenuIntersticial();
     });
 
     buildSceneAudio(world, level.music, sceneSounds(level));
