@@ -6,6 +6,7 @@
 #include "engine/ui/ui_factory.hpp"
 #include "engine/video/video_player.hpp"
 #include "game/flow/intro_manager.hpp"
+#include "game/localisation/subtitles.hpp"
 
 #include <cmath>
 
@@ -35,6 +36,29 @@ eng::Vec2 bunnyAt(float t) {
     const float x = -200 + 2300 * (t / kClipLength);
     const float y = 560 - 120 * std::sin(t * 1.7f) - 30 * t + 25 * std::sin(t * 11.0f);
     return {x, y};
+}
+
+// The clip's story in one breath per line, timed to what it shows: the shelves, the bunny's flight, the title.
+void addSubtitles(eng::Object& canvas) {
+    eng::Image& band = ui::makeImage(canvas, "Subtitle Band", "", Place::bottom({0, 180}, {1400, 110}));
+    band.preserveAspect = false;
+    band.color = eng::Color{0.05f, 0.04f, 0.12f, 0.55f};
+    band.cornerRadius = 40;
+    eng::Text& line = ui::makeLabel(band.gameObject(), "Subtitles", " ", Place::fill(16), 44);
+    line.color = eng::Color::hex("#fff7e8");
+    auto& subtitles = line.gameObject().add<game::Subtitles>();
+    subtitles.SubtitleTextMesh = &line;
+    subtitles.initialTime = 0.3f;
+    subtitles.SubtitleTimers = {1.6f, 1.6f, 2.0f};
+    subtitles.English_Subtitles = {"Deep in the Library, the books never sleep...",
+                                   "...and one small winged bunny has found the rift between two worlds.",
+                                   "Fly, and find the way home."};
+    subtitles.Español_Subtitles = {"En lo más hondo de la Biblioteca, los libros nunca duermen...",
+                                   "...y un pequeño conejo alado ha encontrado la grieta entre dos mundos.",
+                                   "Vuela y encuentra el camino a casa."};
+    subtitles.Frances_Subtitles = {"Au fond de la Bibliothèque, les livres ne dorment jamais...",
+                                   "...et un petit lapin ailé a trouvé la faille entre deux mondes.",
+                                   "Vole, et retrouve le chemin de la maison."};
 }
 
 }  // namespace
@@ -82,6 +106,7 @@ void buildIntro(eng::World& world, eng::Storage& storage) {
 
     eng::Object& canvas = ui::makeCanvas(world, "UI", 10);
     eng::Button& skip = ui::makeButton(canvas, "Skip", "Skip", Place::at({1, 0}, {-60, 60}, {300, 100}));
+    addSubtitles(canvas);
     LoadingScreen loading = buildLoadingScreen(canvas);
 
     auto& intro = world.create("IntroManager").add<game::IntroManager>();
