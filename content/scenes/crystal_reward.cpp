@@ -30,11 +30,13 @@ eng::Text& rewardAmount(eng::Object& parent, const std::string& name, eng::Vec2 
 
 game::OfflineTimer& buildCrystalReward(eng::World& world, eng::Object& canvas, eng::Button& button,
                                        game::LanguageManager& language, eng::Ref<game::AudioManager> audio) {
+    // Taller than its neighbours: the caption sits over the countdown.
+    button.gameObject().get<eng::RectTransform>()->sizeDelta = {460, 156};
     eng::Text* countdown = ui::captionOf(button);
     auto* countdownRect = countdown->gameObject().get<eng::RectTransform>();
-    countdownRect->sizeDelta = {-24, -40};
-    countdownRect->setAnchoredPosition({0, -12});
-    eng::Text& caption = ui::makeLabel(button.gameObject(), "Caption", "Get Crystals", Place::top({0, -14}, {400, 40}), 30);
+    countdownRect->sizeDelta = {-24, -52};
+    countdownRect->setAnchoredPosition({0, -16});
+    eng::Text& caption = ui::makeLabel(button.gameObject(), "Caption", "Get Crystals", Place::top({0, -16}, {400, 40}), 30);
     caption.color = kGold;
     caption.bold = true;
     language.GetCrystalText = &caption;

@@ -1,7 +1,9 @@
 #include "content/scenes/main_menu.hpp"
 
+#include "content/menu/main_menu_texts.hpp"
 #include "content/scenes/crystal_reward.hpp"
 #include "content/scenes/crystal_store.hpp"
+#include "content/scenes/how_to_play.hpp"
 #include "content/scenes/language_prompt.hpp"
 #include "content/scenes/menu_pieces.hpp"
 #include "content/scenes/main_menu_options.hpp"
@@ -93,6 +95,7 @@ void buildMainMenu(eng::World& world) {
     // marks the saved language as chosen. Both come before the pages, which link their labels into them.
     auto& menu = world.create("MenuGameManager").add<game::MenuGameManager>();
     auto& language = world.create("LanguageManager").add<game::LanguageManager>();
+    authorMainMenuTexts(language);
 
     eng::RectTransform& buttons = ui::makeGroup(canvas, "Main Menu");
     eng::Object& group = buttons.gameObject();
@@ -106,9 +109,9 @@ void buildMainMenu(eng::World& world) {
     eng::Button& resume = menuButton(group, "Continue", {0, -150}, &audio);
     eng::Button& newRun = menuButton(group, "New Run", {0, -320}, &audio);
 
-    eng::Button& storeButton = sideButton(group, "Store", {640, -60}, &audio);
+    eng::Button& storeButton = sideButton(group, "Store", {620, -70}, &audio);
     // The timed reward: the button shows the time left, and opens the crystal offer once it has run out.
-    eng::Button& getCrystals = sideButton(group, "Get Crystals", {640, -250}, &audio);
+    eng::Button& getCrystals = sideButton(group, "Get Crystals", {620, -250}, &audio);
 
     game::PowerMEnu& crystalStore = buildCrystalStore(world, canvas, {&decor, &group}, language, &audio);
     eng::Ref<game::PowerMEnu> storeRef(&crystalStore);
@@ -121,6 +124,8 @@ void buildMainMenu(eng::World& world) {
     counterFrame.gameObject().get<eng::RectTransform>()->pivot = {1, 1};
     eng::Text& counter = makeCrystalPrice(counterFrame.gameObject(), "Crystals", Place::fill(14), 48);
     buildCrystalReward(world, canvas, getCrystals, language, &audio);
+    eng::Button& howToPlay = sideButton(group, "How to play", {-600, -420}, &audio);
+    buildHowToPlay(canvas, howToPlay, language, &audio);
 
     MenuOptions options = buildMenuOptions(canvas, group, &audio);
     const VolumeSliders volumes = addVolumeSettings(canvas, options);
