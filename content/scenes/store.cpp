@@ -5,10 +5,14 @@
 #include "content/scenes/main_menu_options.hpp"
 #include "content/scenes/scene_change_screens.hpp"
 #include "content/scenes/settings_panel.hpp"
+#include "content/store/coins_spent_chime.hpp"
 #include "content/store/offer_slots.hpp"
 #include "content/store/store_texts.hpp"
 #include "content/store/store_tuning.hpp"
+#include "engine/animation/animation_graph.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/core/templates.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -21,6 +25,7 @@
 #include "game/store/audio_manager_store.hpp"
 #include "game/store/boss_rewards.hpp"
 #include "game/store/shop.hpp"
+#include "game/store/store_audio.hpp"
 #include "game/store/store_stats.hpp"
 #include "game/store/store_tab_change.hpp"
 
@@ -157,6 +162,20 @@ const eng::Template& offerTemplate() {
     return offer;
 }
 
+// The spent coin's one life: it pops up with its sound, settles, and goes a second later.
+const std::shared_ptr<const eng::AnimationGraph>& spentCoinGraph() {
+    static const std::shared_ptr<const eng::AnimationGraph> graph = [] {
+        auto pop = eng::ClipBuilder("Spent", 1.0f)
+                       .scale({{0, {0.4f, 0.4f, 1}}, {0.15f, {1.3f, 1.3f, 1}}, {0.3f, {1, 1, 1}}, {0.8f, {0.9f, 0.9f, 1}},
+                               {1.0f, {0.2f, 0.2f, 1}}})
+                       .event(0.01f, "PlaySound")
+                       .event(0.01f, "deactivate")
+                       .build();
+        return eng::GraphBuilder().state("Spent", pop).build();
+    }();
+    return graph;
+}
+
 }  // namespace
 
 void buildStore(eng::World& world) {
@@ -190,6 +209,16 @@ void buildStore(eng::World& world) {
     game::Shop& shop = world.create("Shop").add<game::Shop>();
     authorShopTuning(shop);
     shop.CoinCounter = &price(purse.gameObject(), "Counter", Place::centred({0, 0}, {260, 72}), 56);
+
+    // A coin pops over the purse whenever coins are spent.
+    eng::Image& chime = ui::makeImage(purse.gameObject(), "Spent Coin", kCoin, Place::at({1, 0.5f}, {60, 0}, {90, 90}));
+    eng::Object& chimeObject = chime.gameObject();
+    auto& chimeSound = chimeObject.add<eng::AudioSource>();
+    if (auto* sounds = world.system<eng::AudioSystem>()) chimeSound.clip = sounds->clips().load("sounds/Coin.wav");
+    chimeObject.add<eng::Animator>().graph = spentCoinGraph();
+    chimeObject.add<game::StoreAudio>();
+    chimeObject.setActive(false);
+    purse.gameObject().add<CoinsSpentChime>().chime = &chimeObject;
 
     eng::Button& offerButton = ui::makeButton(store, "Reward Offer", "Get", Place::at({1, 1}, {-190, -30}, {330, 110}));
     language.RewardbuttonGetText = ui::captionOf(offerButton);
@@ -301,9 +330,9 @@ void buildStore(eng::World& world) {
         heart.gameObject().add<eng::Animator>().graph = heartGraph();
         stats.hearts.emplace_back(&heart.gameObject());
     }
-    eng::Button& plusHealth = ui::makeButton(health, "Plus Health", "+ Health", Place::at({0, 0}, {10, 40}, {250, 100}));
+    eng::Button& plusHealth = ui::makeButton(health, "Plus Health", "+ Health", Place::at({0, 0}, {0, 40}, {220, 100}));
     language.PlusHealthButton = ui::captionOf(plusHealth);
-    shop.heartCostText = &price(health, "Heart Price", Place::at({1, 0}, {-10, 58}, {130, 60}), 42);
+    shop.heartCostText = &price(health, "Heart Price", Place::at({1, 0}, {0, 58}, {170, 60}), 42);
     clicks.bind(plusHealth, call(shop, &game::Shop::OnButtonClickHeart));
 
     eng::Object& mana = *column("Mana", 460, 380);

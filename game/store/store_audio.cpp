@@ -1,13 +1,19 @@
 #include "game/store/store_audio.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/ui/image.hpp"
 
 namespace game {
 
-void StoreAudio::onStart() {
+void StoreAudio::onCreate() {
+    // Its own parts, at once: the animation may call in the very frame the element is first shown.
     image_ = gameObject().get<eng::Image>();
     source_ = gameObject().get<eng::AudioSource>();
+    if (auto* animator = gameObject().get<eng::Animator>()) {
+        animator->registerEvent("PlaySound", *this, [this] { PlaySound(); });
+        animator->registerEvent("deactivate", *this, [this] { deactivate(); });
+    }
 }
 
 void StoreAudio::PlaySound() {

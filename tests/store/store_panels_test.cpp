@@ -64,6 +64,19 @@ TEST_F(StorePanels, TheStatsTabFollowsThePurchases) {
     EXPECT_EQ(s.totalLightMana, 40);
 }
 
+TEST_F(StorePanels, SpendingCoinsPopsACoinWithItsSoundForASecond) {
+    openStore([](GameStats& st) { afterStage(st, 1, 1); });
+    constexpr const char* kSpent = "UI/Store/Coins/Spent Coin";
+    frames(5);
+    EXPECT_FALSE(shown(kSpent)) << "arriving spends nothing";
+    tap(storetest::kHeartButton);
+    frames(2);
+    ASSERT_TRUE(shown(kSpent));
+    EXPECT_TRUE(liveWorld().findByPath(kSpent)->get<eng::AudioSource>()->isPlaying());
+    frames(70);
+    EXPECT_FALSE(shown(kSpent));
+}
+
 TEST_F(StorePanels, TheStoresVolumesReachTheMixerAndTheSave) {
     openStore([](GameStats& st) {
         afterStage(st, 1, 1);
