@@ -316,6 +316,25 @@ TEST_F(StorePurchases, AStageThatEndedDuringAPauseOpensTheStoreUnpaused) {
     EXPECT_EQ(liveWorld().clock().timeScale, 1) << "the next stage runs";
 }
 
+TEST_F(StorePurchases, ASaveOutsideEveryTableOpensAWorkingStore) {
+    testing_support::LogCapture log;
+    GameStats& s = openStore([](GameStats& st) {
+        afterStage(st, 9, 7);
+        st.LanguageSelect = 5;
+        st.powerLight = nullptr;
+        st.powerDark = nullptr;
+    });
+    frames(2);
+    // No table of its own: the authored weights serve; no power carried: none is held back.
+    EXPECT_EQ(shop().PowersInStore.size(), 4u);
+    EXPECT_FALSE(shown(storetest::kBossReward));
+    EXPECT_EQ(text("UI/Store/Pages/Upgrades/Health/Title"), "Current health");
+    EXPECT_EQ(log.count("LanguageManagerStore: language 5 is not one of the game's (0 English, 1 Spanish, 2 French); the labels stay as they are"), 1u);
+    tap("UI/Store/Pages/Upgrades/Powers/Light Rarity/Power");
+    tap(storetest::kHeartButton);
+    EXPECT_EQ(s.numOfHearts, 10);
+}
+
 TEST_F(StorePurchases, TheTabsChangeOnlyToTheOtherTab) {
     openStore([](GameStats& st) { afterStage(st, 1, 1); });
     auto* tabs = liveWorld().findComponent<game::StoreTabChange>();
