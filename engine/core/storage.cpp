@@ -203,6 +203,9 @@ bool Storage::replaceOrExplain(const File& target, std::string_view bytes, std::
         files::removeIn(dir, target.temp.c_str());
         return false;
     }
+    // The rename replaces a link itself, never what it points to; it is said once, as it goes.
+    if (there == files::Kind::Link || there == files::Kind::Special)
+        log::warn("storage: " + std::string(files::kindName(there)) + " at " + target.path + " is replaced by the save");
     previousKept = false;
     // The rename is done; a folder that cannot be synced only weakens the power-loss promise.
     if (durability_ == Durability::Synced) files::syncAll(dir);

@@ -205,8 +205,10 @@ TEST_F(StorageTest, NothingAtTheGamesNamesIsFollowedOrBlocksTheGame) {
          "removed a symbolic link at"},
         {"a FIFO at the temporary name", [&] { ::mkfifo((data / "player.text.tmp").c_str(), 0600); }, true,
          "removed a special file at"},
-        {"a link at the file's name", [&] { fs::create_symlink(outside / "victim", data / "player.text"); }, true, nullptr},
-        {"a FIFO at the file's name", [&] { ::mkfifo((data / "player.text").c_str(), 0600); }, true, nullptr},
+        {"a link at the file's name", [&] { fs::create_symlink(outside / "victim", data / "player.text"); }, true,
+         "a symbolic link at "},
+        {"a FIFO at the file's name", [&] { ::mkfifo((data / "player.text").c_str(), 0600); }, true,
+         "a special file at "},
         {"a directory at the file's name", [&] { fs::create_directories(data / "player.text" / "x"); }, false,
          "it is a directory; nothing is saved under that name"},
     };
