@@ -82,11 +82,7 @@ int runGame(const Options& options) {
     int gameListener = 0;
     if (auto* events = world.system<eng::AppEvents>())
         gameListener = platform.addAppEventListener([events](eng::AppEvent e) { events->lifecycle().notify(e); });
-    // The OS may kill an app in the background without a word: its saves reach the device inside the
-    // notice, before the game goes on.
-    const int saveListener = platform.addAppEventListener([&storage](eng::AppEvent e) {
-        if (e == eng::AppEvent::Paused) storage.drain();
-    });
+    const int saveListener = eng::drainSavesOnBackground(platform.lifecycle(), storage);
     // The OS may give no time after telling the app it goes to the background: the sound stops at once,
     // inside the notice, and comes back with the app.
     int backgroundListener = 0;

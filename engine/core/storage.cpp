@@ -149,6 +149,11 @@ void Storage::runWriter() {
     }
 }
 
+bool Storage::idle() const {
+    std::lock_guard lock(mutex_);
+    return queue_.empty() && !busy_;
+}
+
 bool Storage::drain() {
     if (writer_ != Writer::Thread) return true;
     std::unique_lock lock(mutex_);

@@ -101,6 +101,8 @@ public:
     // Waits until every write handed over is done; false when one of them failed since the
     // last drain. Safe from any thread.
     bool drain();
+    // Nothing handed over waits or is being written.
+    bool idle() const;
     // Writes asked for so far, whatever their outcome: a way to tell the moments the game saved.
     size_t writesAsked() const { return writesAsked_; }
 

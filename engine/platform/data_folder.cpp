@@ -91,4 +91,10 @@ DataFolder claimDataFolder(const std::string& path) {
     return result;
 }
 
+int drainSavesOnBackground(AppLifecycle& lifecycle, Storage& storage) {
+    return lifecycle.addListener([&storage](AppEvent e) {
+        if (e == AppEvent::Paused) storage.drain();
+    });
+}
+
 }  // namespace eng

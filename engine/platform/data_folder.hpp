@@ -5,6 +5,7 @@
 
 #include "engine/core/storage.hpp"
 #include "engine/core/storage_lock.hpp"
+#include "engine/platform/app_lifecycle.hpp"
 
 namespace eng {
 
@@ -26,5 +27,9 @@ std::string prepareDataFolder(const std::string& override);
 // The folder made ready for this process to save in: locked, and checked for writing. When either
 // fails: one log line, and the saves in it are read but nothing is written there. "" gives no folder.
 DataFolder claimDataFolder(const std::string& path);
+
+// The OS may kill an app in the background without a word: from the background notice on, the saves
+// handed over reach the device before the notice returns. The listener's handle, for removeListener.
+int drainSavesOnBackground(AppLifecycle& lifecycle, Storage& storage);
 
 }  // namespace eng

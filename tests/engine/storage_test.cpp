@@ -16,6 +16,9 @@
 
 #include "engine/core/storage_files.hpp"
 #include "engine/core/storage_lock.hpp"
+#include "engine/core/storage_system.hpp"
+#include "engine/core/world.hpp"
+#include "engine/platform/data_folder.hpp"
 #include "support/allocation_counter.hpp"
 #include "support/log_capture.hpp"
 
@@ -159,6 +162,40 @@ TEST_F(StorageTest, TheNewestBytesOfAFileWinWhateverTheWriterWasDoing) {
     EXPECT_EQ(contentOf(dir / "player.text"), "save 499");
     EXPECT_EQ(contentOf(dir / "stats.Starhollow"), "legacy 499");
     EXPECT_EQ(storage.writesAsked(), 1000u);
+}
+
+TEST_F(StorageTest, SceneChangesAndTheBackgroundNoticeGoOnOnlyOnceTheSavesAreOnTheDevice) {
+    // The transitions save just before they switch; a phone may kill a backgrounded app at any moment.
+    Storage storage(dir.string());
+    eng::World world;
+    world.emplaceSystem<eng::StorageSystem>(storage);
+    world.scenes().add(0, "First", {});
+    world.scenes().add(1, "Second", {});
+    eng::AppLifecycle lifecycle;
+    const int listener = eng::drainSavesOnBackground(lifecycle, storage);
+    const std::string big(512 * 1024, 's');  // long enough that its writing is still going on
+    struct Case {
+        const char* name;
+        std::function<void()> moment;
+    } cases[] = {
+        {"a scene change", [&] { world.scenes().loadNow("Second"); }},
+        {"a background load's switch", [&] {
+             world.scenes().loadAsync("First");
+             for (int i = 0; i <= eng::SceneManager::kLoadFrames; ++i) world.frame(0.02);
+         }},
+        {"the background notice", [&] { lifecycle.notify(eng::AppEvent::Paused); }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string bytes = big + std::to_string(++n);
+        storage.write("player.text", bytes);
+        c.moment();
+        EXPECT_TRUE(storage.idle());
+        EXPECT_EQ(contentOf(dir / "player.text"), bytes);
+        lifecycle.notify(eng::AppEvent::Resumed);
+    }
+    lifecycle.removeListener(listener);
 }
 
 TEST_F(StorageTest, NoFolderOrAReadOnlyOneWritesNothingAnywhere) {
