@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/storage_lock.hpp"
 #include "game/state/save_json.hpp"
 #include "state/program_run.hpp"
 
@@ -222,6 +223,8 @@ TEST_F(HostileDataFolder, ASecondCopyOnTheSameFolderPlaysWithoutSavingAndTheTool
     EXPECT_EQ(stillTheGames.record->Coins, 0) << "the tool's record did not land";
 
     statetest::stopProgram(first, SIGKILL);
+    // The killed game lets go of the lock as the system closes its files, a moment after the kill.
+    for (int i = 0; i < 200 && !eng::FolderLock::take(data.string(), false).held(); ++i) ::usleep(25'000);
     // Once the game is gone the folder is free again, for the tool and for the next copy.
     EXPECT_EQ(statetest::runProgram({STARHOLLOW_SAVE_TOOL, "convert", (work / "other.json").string(), (data / "player.text").string()}, tool)
                   .status,
