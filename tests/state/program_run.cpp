@@ -1,6 +1,7 @@
 #include "state/program_run.hpp"
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -89,6 +90,9 @@ ProgramRun runProgram(const std::vector<std::string>& command, const ProgramOpti
 }
 
 pid_t startProgram(const std::vector<std::string>& command, const ProgramOptions& options, const fs::path& outputFile) {
+    // A game whose timeout wrapper dies first is handed to this process, so that stopping the group
+    // can wait for the game itself: only then are its files closed and its folder lock released.
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
     const std::vector<std::string> argv = wrapped(command, options);
     const pid_t child = ::fork();
     if (child == 0) {
@@ -103,6 +107,11 @@ int stopProgram(pid_t pid, int signal) {
     ::kill(-pid, signal);
     int raw = 0;
     ::waitpid(pid, &raw, 0);
+    // The wrapper may be reaped before the game under it has finished dying; wait for every member
+    // of the group, or a test that reuses the folder races the dying game's lock.
+    int member = 0;
+    while (::waitpid(-pid, &member, 0) > 0) {
+    }
     return statusOf(raw);
 }
 
