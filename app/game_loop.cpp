@@ -96,7 +96,9 @@ int runGame(const Options& options) {
     // A headless run that ends on a known frame only needs that frame's picture: the others run undrawn.
     auto* renderer = world.system<eng::RenderSystem>();
     const bool drawLastOnly = options.headless && !options.screenshot.empty() && (options.frames || options.seconds);
-    if (renderer && drawLastOnly) renderer->setDrawing(false);
+    // Likewise a headless script's own screenshots: only the frames they fall on are drawn.
+    const bool drawScriptShotsOnly = options.headless && options.screenshot.empty() && script && script->takesScreenshots();
+    if (renderer && (drawLastOnly || drawScriptShotsOnly)) renderer->setDrawing(false);
 
     // A script's own steps: the app away and back through the same notices the OS sends, the device clock
     // moved, a picture of the frame the step falls on.
@@ -136,7 +138,7 @@ int runGame(const Options& options) {
         platform.present();
         if (!shotDue.empty()) {
             if (!platform.saveScreenshot(shotDue)) eng::log::warn("script: could not write the screenshot " + shotDue);
-            if (renderer && drawLastOnly && !lastFrame) renderer->setDrawing(false);
+            if (renderer && ((drawLastOnly && !lastFrame) || drawScriptShotsOnly)) renderer->setDrawing(false);
             shotDue.clear();
         }
         ++frames;

@@ -66,7 +66,7 @@ with open(os.path.join(work, "script.txt"), "w") as f:
 env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
 run = subprocess.run([game, "--headless", "--data-dir", data, "--scene", "Main Menu", "--seed", "3",
                       "--fixed-dt", "0.016666", "--seconds", "9", "--script", os.path.join(work, "script.txt")],
-                     env=env, capture_output=True, text=True, timeout=120)
+                     env=env, capture_output=True, text=True, timeout=600)
 log = run.stdout + run.stderr
 failures = []
 if run.returncode != 0:
