@@ -35,6 +35,7 @@
 #include "game/flow/house_spawner.hpp"
 #include "game/flow/level_loader_game.hpp"
 #include "game/flow/start_level_character.hpp"
+#include "game/player/beam_control.hpp"
 #include "game/player/character.hpp"
 #include "game/player/damage_time.hpp"
 #include "game/player/darkpower.hpp"
@@ -193,7 +194,7 @@ Object& stageBanner(const LevelHud& hud, game::LanguageManagerGame& language, co
     return label.gameObject();
 }
 
-// The tap casts on click, the beam casts every frame held and their stop every frame not held.
+// The tap casts on click; each side's beam control holds and ends its beam.
 void wirePowerButtons(const LevelHud& hud, game::character& cha) {
     eng::Ref<game::character> chaRef(&cha);
     auto& light = hud.powerLight->add<game::Lightpower>();
@@ -210,20 +211,12 @@ void wirePowerButtons(const LevelHud& hud, game::character& cha) {
     hud.darkButton->onClick.addListener([chaRef] {
         if (chaRef) chaRef->DarkPower();
     });
-    hud.lightHold->OnHoldDown.addListener([chaRef] {
-        if (chaRef) chaRef->LightPowerHold();
-    });
-    // Released, a control stops only a beam of its own side: with a laser on both sides the idle control
-    // would otherwise end the held beam every frame, and the bars would refill under it.
-    hud.lightHold->OnHoldUp.addListener([chaRef] {
-        if (chaRef && chaRef->HoldPower && chaRef->isUsinglaserLight) chaRef->LightPowerHoldStop();
-    });
-    hud.darkHold->OnHoldDown.addListener([chaRef] {
-        if (chaRef) chaRef->DarkPowerHold();
-    });
-    hud.darkHold->OnHoldUp.addListener([chaRef] {
-        if (chaRef && chaRef->HoldPower && !chaRef->isUsinglaserLight) chaRef->DarkPowerHoldStop();
-    });
+    for (bool side : {true, false}) {
+        auto& beam = (side ? hud.powerLight : hud.powerDark)->add<game::BeamControl>();
+        beam.Cha = &cha;
+        beam.holdbutton = side ? hud.lightHold : hud.darkHold;
+        beam.light = side;
+    }
 }
 
 // The winged bunny, its two colliders, its look and its links to the HUD.
