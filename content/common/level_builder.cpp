@@ -3,6 +3,7 @@
 #include "content/common/character_animation.hpp"
 #include "content/common/character_casting_visuals.hpp"
 #include "content/common/character_effects.hpp"
+#include "content/common/character_links.hpp"
 #include "content/common/end_house.hpp"
 #include "content/common/level_content.hpp"
 #include "content/common/level_hud.hpp"
@@ -154,10 +155,12 @@ SpawnerPlaces buildSpawnerPlaces(eng::World& world, Object& cameraObject, const 
         o.setLocalPosition({4 - kSpawnersAhead, y, 0});
         return &o;
     };
-    p.up = place("Enemy Spawner (Up)", 3.5f);
-    p.down = place("Enemy Spawner (Down)", -3.5f);
-    p.upTwo = place("Enemy Spawner Two (Up)", 3.5f);
-    p.downTwo = place("Enemy Spawner Two (Down)", -3.5f);
+    // Both stages' places carry the names their enemies look them up by; only the stage's own are on.
+    const std::string up(game::tags::kSpawnerUp), down(game::tags::kSpawnerDown);
+    p.up = place(up.c_str(), 3.5f);
+    p.down = place(down.c_str(), -3.5f);
+    p.upTwo = place(up.c_str(), 3.5f);
+    p.downTwo = place(down.c_str(), -3.5f);
     p.middle = place("Enemy Spawner (Middle)", 0.0f);
     p.hand = place("Enemy Spawner Hand", 0.0f);
     p.bossContainer = place("Boss Container", 0.0f);
@@ -263,10 +266,6 @@ game::character& buildCharacter(eng::World& world, const LevelHud& hud, Object& 
     });
     wirePowerButtons(hud, cha);
     addCastingVisuals(world, cha);
-    // The character may fly through every heart out at once, and each heal rides along with it: the
-    // copies and the room for them are made now.
-    world.prewarm(effects.heal, kHeartsOutAtOnce);
-    body.reserveChildren(body.childCount() + kHeartsOutAtOnce);
     return cha;
 }
 
@@ -422,6 +421,11 @@ void buildLevel(eng::World& world, const LevelContent& level) {
     mana.DarkManaBar = hud.darkMana;
     mana.Cha = &cha;
     cha.mana = &mana;
+    addCharacterLinks(cha, cameraObject, hud, mana);
+    // The character may fly through every heart out at once, and each heal rides along with it: the
+    // copies and the room for them are made now, once all its own children are there.
+    world.prewarm(characterEffects().heal, kHeartsOutAtOnce);
+    body.reserveChildren(body.childCount() + kHeartsOutAtOnce);
 
     auto& ui = hud.root->add<game::UIManager>();
     ui.ManaTearLight = hud.lightDrop;

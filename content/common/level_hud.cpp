@@ -2,6 +2,7 @@
 
 #include "content/scenes/scene_change_screens.hpp"
 #include "content/scenes/settings_panel.hpp"
+#include "engine/animation/animation_clip.hpp"
 #include "engine/animation/animation_graph.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/core/world.hpp"
@@ -78,6 +79,73 @@ eng::Slider& manaBar(eng::Object& parent, const std::string& name, const std::st
     return bar;
 }
 
+// The points left, on the bar's right end.
+eng::Text& barLabel(eng::Slider& bar) {
+    eng::Text& label = ui::makeLabel(bar.gameObject(), "Quantity", "30", Place::at({1, 0.5f}, {-14, 0}, {90, 40}), 28);
+    label.horizontal = eng::Text::Align::End;
+    label.bold = true;
+    return label;
+}
+
+const eng::Color kLightGlow{1.0f, 0.9f, 0.55f, 0.45f};
+const eng::Color kDarkGlow{0.72f, 0.55f, 1.0f, 0.45f};
+
+// A soft ring under a drop: it breathes slowly while its bar refills and pulses while the bar pays
+// for the casts of the character's world ("ManaIsUsing").
+std::shared_ptr<const eng::AnimationGraph> makeChargeGraph() {
+    auto charging = eng::ClipBuilder("Drop Charging", 1.6f)
+                        .loop()
+                        .scale({{0, eng::Vec3{0.8f, 0.8f, 1}}, {0.8f, eng::Vec3{0.95f, 0.95f, 1}}, {1.6f, eng::Vec3{0.8f, 0.8f, 1}}})
+                        .build();
+    auto using_ = eng::ClipBuilder("Drop Using", 0.5f)
+                      .loop()
+                      .scale({{0, eng::Vec3{1.0f, 1.0f, 1}}, {0.25f, eng::Vec3{1.35f, 1.35f, 1}}, {0.5f, eng::Vec3{1.0f, 1.0f, 1}}})
+                      .build();
+    return eng::GraphBuilder()
+        .boolean("ManaIsUsing", false)
+        .state("Charging", charging)
+        .state("Using", using_)
+        .transition("Charging", "Using")
+        .when("ManaIsUsing")
+        .transition("Using", "Charging")
+        .whenNot("ManaIsUsing")
+        .build();
+}
+
+eng::Animator& dropCharge(eng::Object& parent, const std::string& name, eng::Color glow, Vec2 at) {
+    eng::Image& ring = ui::makeImage(parent, name, "sprites/effects/rift_ring.svg", Place::at(kTopLeft, at, {84, 84}));
+    ring.color = glow;
+    auto& animator = ring.gameObject().add<eng::Animator>();
+    static const std::shared_ptr<const eng::AnimationGraph> graph = makeChargeGraph();
+    animator.graph = graph;
+    return animator;
+}
+
+// Hidden until the feather is spent: it flares up, turns and is gone.
+std::shared_ptr<const eng::AnimationGraph> featherGraph() {
+    static const std::shared_ptr<const eng::AnimationGraph> graph = [] {
+        auto hidden = eng::ClipBuilder("Feather Hidden", 1).loop().scale({{0, eng::Vec3{0, 0, 1}}, {1, eng::Vec3{0, 0, 1}}}).build();
+        auto used = eng::ClipBuilder("Feather Used", 1.6f)
+                        .scale({{0, eng::Vec3{0, 0, 1}},
+                                {0.25f, eng::Vec3{1.7f, 1.7f, 1}},
+                                {0.5f, eng::Vec3{1.3f, 1.3f, 1}},
+                                {1.2f, eng::Vec3{1.3f, 1.3f, 1}},
+                                {1.6f, eng::Vec3{0, 0, 1}}})
+                        .rotationZ({{0, -20}, {0.5f, 10}, {1.2f, 0}, {1.6f, 0}})
+                        .build();
+        return eng::GraphBuilder()
+            .trigger("FenixFeatherUsed")
+            .state("Hidden", hidden)
+            .state("Used", used)
+            .transition("Hidden", "Used")
+            .when("FenixFeatherUsed")
+            .transition("Used", "Hidden")
+            .exitTime(1)
+            .build();
+    }();
+    return graph;
+}
+
 eng::Text& counter(eng::Object& parent, const std::string& name, const std::string& icon, Vec2 at) {
     eng::Image& frame = ui::makeImage(parent, name, "sprites/hud/counter_frame.svg", Place::at(kTopRight, at, {220, 64}));
     ui::makeImage(frame.gameObject(), "Icon", icon, Place::at({0, 0.5f}, {32, 0}, {44, 44}));
@@ -138,12 +206,16 @@ LevelHud buildLevelHud(eng::World& world) {
     h.manaBar->tag = std::string(game::tags::kManaBar);
     h.lightMana = &manaBar(*h.manaBar, "Light Mana", "sprites/hud/bar_fill_light.svg", {300, -125});
     h.darkMana = &manaBar(*h.manaBar, "Dark Mana", "sprites/hud/bar_fill_dark.svg", {300, -185});
+    h.lightDropCharge = &dropCharge(*h.manaBar, "Mana Light Charge", kLightGlow, {70, -125});
+    h.darkDropCharge = &dropCharge(*h.manaBar, "Mana Dark Charge", kDarkGlow, {70, -185});
     h.lightDrop = &ui::makeImage(*h.manaBar, "Mana Light Drop", "sprites/hud/mana_light.svg",
                                  Place::at(kTopLeft, {70, -125}, {48, 63}))
                        .gameObject();
     h.darkDrop = &ui::makeImage(*h.manaBar, "Mana Dark Drop", "sprites/hud/mana_dark.svg",
                                 Place::at(kTopLeft, {70, -185}, {48, 63}))
                       .gameObject();
+    h.lightManaLabel = &barLabel(*h.lightMana);
+    h.darkManaLabel = &barLabel(*h.darkMana);
 
     // Counters on the top right, left of the pause button.
     h.coinCounter = &counter(*h.hud, "Coins", "sprites/pickups/coin.svg", {-260, -55});
@@ -184,6 +256,10 @@ LevelHud buildLevelHud(eng::World& world) {
                                   Place::at(kTopLeft, {60, -250}, {56, 72}))
                         .gameObject();
     h.poisonDrop->setLocalScale({0, 0, 1});
+    h.fenixFeather = &ui::makeImage(*h.hud, "Fenix Feather", "sprites/hud/item_phoenix_feather.svg",
+                                    Place::at(kTopLeft, {130, -250}, {72, 72}))
+                          .gameObject();
+    h.fenixFeather->add<eng::Animator>().graph = featherGraph();
 
     // Pause: the button and its menu.
     eng::RectTransform& pauseInterface = ui::makeGroup(root, "Pause Interface");

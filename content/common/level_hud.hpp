@@ -13,6 +13,7 @@
 
 namespace eng {
 class AnimationGraph;
+class Animator;
 class Button;
 class CanvasGroup;
 class Image;
@@ -42,6 +43,13 @@ struct LevelHud {
     eng::Slider* darkMana = nullptr;
     eng::Object* lightDrop = nullptr;
     eng::Object* darkDrop = nullptr;
+    // The points left on each bar, and the glow under each drop that pulses while its bar pays.
+    eng::Text* lightManaLabel = nullptr;
+    eng::Text* darkManaLabel = nullptr;
+    eng::Animator* lightDropCharge = nullptr;
+    eng::Animator* darkDropCharge = nullptr;
+    // The phoenix feather that flares up by the hearts when it brings the character back.
+    eng::Object* fenixFeather = nullptr;
     eng::Object* powerLight = nullptr;
     eng::Object* powerDark = nullptr;
     // Each power button taps or holds by the power's id; only one of the two is on at a time.

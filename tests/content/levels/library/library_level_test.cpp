@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/core/world.hpp"
+#include "engine/effects/ripple_effect.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -51,6 +52,11 @@ struct LibraryLevel : testing_support::LevelWorld {
         world->frame(kFrame);
     }
     void seconds(double s) { frames(static_cast<int>(s / kFrame + 0.5)); }
+    std::string textAt(const char* path) {
+        eng::Object* o = world->findByPath(path);
+        auto* text = o ? o->get<eng::Text>() : nullptr;
+        return text ? text->text : std::string("<no label at ") + path + ">";
+    }
 };
 
 }  // namespace
@@ -205,4 +211,20 @@ TEST_F(LibraryLevel, StageBannerNamesTheStageAndGoesAfterFiveSeconds) {
     EXPECT_EQ(banner->get<eng::Text>()->text, "The Library - Stage 2");
     seconds(5.2);
     EXPECT_EQ(world->findByPath("UI/Stage Banner"), nullptr);
+}
+
+TEST_F(LibraryLevel, ARiftPassageRipplesThePictureAndTheBarsShowTheirPoints) {
+    load(1);
+    auto* cha = world->findComponent<game::character>();
+    auto* ripple = world->find("Main Camera")->get<eng::RippleEffect>();
+    ASSERT_TRUE(cha && ripple);
+    EXPECT_EQ(textAt("UI/HUD/ManaBar/Light Mana/Quantity"), "30");
+    EXPECT_EQ(textAt("UI/HUD/ManaBar/Dark Mana/Quantity"), "30");
+    // The first ripple comes at the first rift (x = 70), as the character enters it.
+    bool rippled = false;
+    run(12, [&] { return rippled = ripple->getFloat("_Amount") > 20.0f; });
+    ASSERT_TRUE(rippled) << "no rift passage rippled the picture";
+    EXPECT_NEAR(cha->gameObject().position().x, 70, 3);
+    seconds(1);
+    EXPECT_LT(ripple->getFloat("_Amount"), 1.0f) << "the ripple dies away";
 }
