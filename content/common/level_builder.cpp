@@ -235,7 +235,7 @@ game::character& buildCharacter(eng::World& world, const LevelHud& hud, Object& 
     Object& solid = world.create("Body", &body);
     solid.layer = game::layers::kLevelBounds;
     solid.add<eng::CircleCollider2D>().radius = 0.35f;  // meets the floor line and the ceilings only
-    triggerCircle(body, 0.45f);
+    triggerCircle(body, 0.34f);  // tighter than its picture: a shot must really touch it
     addSprite(body, "sprites/character/flap_up.svg", {1.19f, 1.19f}, 10);
     body.add<eng::Animator>().graph = characterAnimationGraph();
     body.add<game::DamageTime>();
@@ -420,6 +420,8 @@ void buildLevel(eng::World& world, const LevelContent& level) {
     mana.LightManaBar = hud.lightMana;
     mana.DarkManaBar = hud.darkMana;
     mana.Cha = &cha;
+    // A bar refills in about six seconds of the other world: a world's visit pays for a volley.
+    mana.DarkManaRegen = mana.LightManaRegen = 5;
     cha.mana = &mana;
     addCharacterLinks(cha, cameraObject, hud, mana);
     // The character may fly through every heart out at once, and each heal rides along with it: the

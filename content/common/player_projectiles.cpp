@@ -42,12 +42,13 @@ void projectile(Object& root) {
 
 const eng::Template kCarrot{"CarrotMissle", [](Object& root) {
                                 projectile(root);
-                                sprite(root, "sprites/projectiles/carrot_missile.svg", {0.96f, 0.41f}, {0.7f, 0.5f});
+                                sprite(root, "sprites/projectiles/carrot_missile.svg", {1.2f, 0.51f}, {0.7f, 0.5f});
+                                // Taller than the carrot looks: a book a little off its line still counts.
                                 auto& box = root.add<eng::BoxCollider2D>();
-                                box.size = {0.9f, 0.35f};
+                                box.size = {1.0f, 0.7f};
                                 box.isTrigger = true;
                                 box.continuous = true;  // fast and thin: it must not step over a book
-                                root.add<game::CarrotMissile>().speed = 12;
+                                root.add<game::CarrotMissile>().speed = 30;
                             }};
 
 const eng::Template kRadish{"RadishMissle", [](Object& root) {

@@ -42,13 +42,13 @@ Power power(int id, const char* icon, const char* english, const char* spanish, 
 // per cast (per second for the beam, on either side), or the same cover for less mana.
 const std::array<Power, 21> kPowers = [] {
     std::array<Power, 21> all = {
-        power(1, "carrot_1", "Carrot Missile", "Misil de Zanahoria", 3, 1, 40,
+        power(1, "carrot_1", "Carrot Missile", "Misil de Zanahoria", 3, 2, 40,
               "Fires a carrot straight ahead.", "Dispara una zanahoria hacia delante."),
-        power(2, "carrot_2", "Sharp Carrot", "Zanahoria Afilada", 3, 1.6f, 60,
+        power(2, "carrot_2", "Sharp Carrot", "Zanahoria Afilada", 3, 3.2f, 60,
               "A harder carrot for harder foes.", "Una zanahoria más dura para enemigos más duros."),
-        power(3, "carrot_3", "Piercing Carrot", "Zanahoria Perforante", 4, 2, 140,
+        power(3, "carrot_3", "Piercing Carrot", "Zanahoria Perforante", 4, 4, 140,
               "Flies on through every enemy it hits.", "Atraviesa a todos los enemigos que toca."),
-        power(4, "carrot_4", "Twin Carrots", "Zanahorias Gemelas", 5, 2.5f, 260,
+        power(4, "carrot_4", "Twin Carrots", "Zanahorias Gemelas", 5, 5, 260,
               "Two piercing carrots at once.", "Dos zanahorias perforantes a la vez."),
         power(11, "ear_shield_1", "Ear Shield", "Escudo de Orejas", 6, 0, 50,
               "Blocks every hit for one second.", "Bloquea todos los golpes durante un segundo."),

@@ -116,9 +116,11 @@ struct Group {
 const std::vector<Group>& groups() {
     using E = BookElement;
     static const std::vector<Group> all = {
-        {"Library Fire Pair", 1, {{E::Fire, {0, 0.8f}}, {E::Fire, {1.4f, -0.8f}}}},
-        {"Library Ice Book", 1, {{E::Ice, {0.6f, 0}}}},
-        {"Library Fire And Spark", 1, {{E::Fire, {0, 0.9f}}, {E::Electric, {1.3f, -0.7f}}}},
+        // Stage 1 keeps a book low in most groups: the lane along the line, where a bunny that never
+        // flies would rest, is never safe for long.
+        {"Library Fire Pair", 1, {{E::Fire, {0, 0.8f}}, {E::Fire, {1.4f, -2.7f}}}},
+        {"Library Ice Book", 1, {{E::Ice, {0.6f, -1.9f}}}},
+        {"Library Fire And Spark", 1, {{E::Fire, {0, 0.9f}}, {E::Electric, {1.3f, -2.4f}}}},
         {"Library Fire Trio", 2, {{E::Fire, {0, 0}}, {E::Fire, {1.3f, 1.3f}}, {E::Fire, {1.3f, -1.3f}}}},
         {"Library Ice Pair", 2, {{E::Ice, {0, 0.9f}}, {E::Ice, {1.4f, -0.9f}}}},
         {"Library Storm", 2, {{E::Electric, {0, 1}}, {E::Electric, {1.4f, -1}}, {E::Fire, {2.4f, 0}}}},
