@@ -105,6 +105,7 @@ float laneDanger(const View& view, float height) {
                 lane(threat.at.y - 1, 1);
                 break;
             case Threat::Kind::SparkThrower: lane(threat.at.y, 0.3f); break;
+            case Threat::Kind::Boss: break;  // its shots and breath are what it throws
             default: lane(threat.at.y, 0.5f); break;
         }
     }
@@ -129,10 +130,10 @@ float soonestHit(const View& view) {
 
 // Whether a straight shot from `height` would meet an enemy ahead in the bunny's own world.
 bool inLineOfFire(const View& view, float height) {
-    constexpr float kStraightReach = 0.6f;  // half a book's height and half a carrot's
+    constexpr float kCarrotHalf = 0.35f;
     for (const Threat& threat : view.threats)
         if (threat.body() && threat.at.y > 0 && threat.at.x > view.at.x + 0.5f && threat.at.x < view.at.x + 16 &&
-            std::abs(threat.at.y - height) < kStraightReach)
+            std::abs(threat.at.y - height) < threat.half.y + kCarrotHalf - 0.1f)
             return true;
     return false;
 }
@@ -147,7 +148,9 @@ public:
                          std::abs(h - 2.5f) * 0.05f;
             // Crossing a lane on the way costs a little: a shot may come while the bunny is in it.
             for (float y = std::min(h, view.at.y); y < std::max(h, view.at.y); y += 0.25f) cost += laneDanger(view, y);
-            if (straightShooter && inLineOfFire(view, h)) cost -= 2;
+            if (straightShooter && view.canPay && inLineOfFire(view, h)) cost -= 2;
+            // Out of mana it keeps low, where the next rift takes it to the world that refills the bar.
+            if (!view.canPay) cost += std::abs(h - kLowest) * 0.3f;
             if (cost < bestCost) {
                 bestCost = cost;
                 best = h;
@@ -166,7 +169,10 @@ public:
         // whose casts the other bar pays for.
         const float aim = view.bossOut ? std::clamp(view.boss.y, kLowest, kHighest) : 2.5f;
         const float target = view.canPay ? aim : kLowest;
-        return {holdToward(view, target), true};
+        // A straight shot goes off once the bunny is level with the boss; a shield or a kick at once.
+        const bool straight = !isShield(view.powerId) && !isKick(view.powerId);
+        const bool level = !view.bossOut || std::abs(view.boss.y - view.at.y) < 0.8f;
+        return {holdToward(view, target), !straight || level};
     }
 };
 

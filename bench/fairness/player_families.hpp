@@ -24,8 +24,8 @@ std::unique_ptr<Player> makeLineHugger();
 // Looks a second ahead at every shot and enemy, flies to the height that keeps it clear, lines up with
 // enemies to shoot them when nothing is coming, and raises its shield or kick when a shot is about to land.
 std::unique_ptr<Player> makeDodger();
-// Flies at the boss's height and casts whenever the cast would go off; once the bar that pays is
-// empty it takes the next rift to the other world.
+// Flies at the boss's height and casts whenever the cast would go off (a straight shot once level with
+// the boss); once the bar that pays is empty it takes the next rift to the other world.
 std::unique_ptr<Player> makeSteadyCaster();
 
 // The benchmark's families, by name: "idle", "short-holds", "long-holds", "line-hugger", "dodger",

@@ -35,6 +35,8 @@ constexpr int64_t kHoldFinger = 11, kLightFinger = 12, kDarkFinger = 13;
 constexpr eng::Vec2 kHoldPoint{960, 540};
 
 bool isBeam(int id) { return id >= 51 && id <= 54; }
+// Missiles, kicks (through the shots they send back) and beams can hurt an enemy; shields cannot.
+bool strikes(int id) { return (id >= 1 && id <= 4) || (id >= 21 && id <= 24) || (id >= 31 && id <= 34) || isBeam(id); }
 
 eng::Vec2 centreOf(eng::World& world, const char* path) {
     eng::Object* o = world.findByPath(path);
@@ -78,7 +80,8 @@ private:
 // Every enemy from the frame it shows to the frame it is gone, and whether the player struck it.
 class EnemyLedger {
 public:
-    void observe(eng::World& world, bool mirrored) {
+    // `striking`: the power of the bunny's world can hurt an enemy (a shield cannot).
+    void observe(eng::World& world, bool mirrored, bool striking) {
         ++frame_;
         for (game::EnemyBehaviour* e : world.findComponents<game::EnemyBehaviour>()) {
             if (!e->spawned || !e->health) continue;
@@ -88,7 +91,7 @@ public:
                 life = Life{};
             }
             life.lastFrame = frame_;
-            life.inReach = life.inReach || ((e->gameObject().position().y <= 0) == mirrored);
+            life.inReach = life.inReach || (striking && (e->gameObject().position().y <= 0) == mirrored);
             life.hit = life.hit || e->health->Hit || e->health->CanSpawnHeal;
         }
         for (auto& [e, life] : lives_)
@@ -156,7 +159,7 @@ public:
         for (game::EnemyBehaviour* e : world.findComponents<game::EnemyBehaviour>())
             if (e->spawned && e->gameObject().activeInHierarchy()) add(e->gameObject(), kindOf(*e));
         for (game::Boss* boss : world.findComponents<game::Boss>())
-            if (boss->alive() && boss->gameObject().activeInHierarchy()) add(boss->gameObject(), Threat::Kind::OtherEnemy);
+            if (boss->alive() && boss->gameObject().activeInHierarchy()) add(boss->gameObject(), Threat::Kind::Boss);
     }
 
 private:
@@ -264,7 +267,8 @@ Outcome playStage(const StageSetup& setup, Player& player) {
         const int heartsBefore = cha->Health;
         world.frame(kFrame);
         gameSeconds += world.clock().deltaTime();
-        ledger.observe(world, cha->top);
+        const game::Power* now = cha->top ? stats->powerDark : stats->powerLight;
+        ledger.observe(world, cha->top, now && strikes(now->id));
         if (setup.trace && cha->Health < heartsBefore) traceHit(setup.trace, setup.seed, view);
 
         if (cha->Health <= 0) {

@@ -42,7 +42,7 @@ struct StageSetup {
 // toward the ceiling of the world it is in, so a family plays both worlds with the same rules.
 struct Threat {
     // What a player tells apart at a glance: a shot, or an enemy by the shots it throws.
-    enum class Kind { Shot, FireThrower, LanceThrower, SparkThrower, OtherEnemy };
+    enum class Kind { Shot, FireThrower, LanceThrower, SparkThrower, OtherEnemy, Boss };
     eng::Vec2 at;        // middle of what touches, height-signed like the character's
     eng::Vec2 velocity;  // world units per second, from the last frame
     eng::Vec2 half;      // half its width and height
@@ -85,7 +85,7 @@ struct Outcome {
     double playedSeconds = 0;  // until the end, the death or the cut-off
     int kills = 0;             // enemies the player struck that then died
     int enemiesShown = 0;      // enemies that appeared
-    int enemiesInReach = 0;    // of those, the ones that were in the character's world while it was there
+    int enemiesInReach = 0;    // of those, the ones in the character's world while it was there with a power that strikes
     int enemiesHit = 0;        // of those in reach, struck by the player at least once
     bool bossBeaten = false;
     double bossSeconds = 0;    // from the stage's start to the boss's death

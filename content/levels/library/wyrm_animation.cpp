@@ -155,7 +155,10 @@ std::shared_ptr<const eng::AnimationGraph> breathGraph(eng::Vec3 restScale) {
 
 std::shared_ptr<const eng::AnimationGraph> iceFormationGraph() {
     static const auto graph = [] {
-        auto rise = ClipBuilder("IceRise", 0.4f).scale({{0, {1, 0.05f, 1}}, {0.3f, {1, 1.1f, 1}}, {0.4f, kRest}}).build();
+        // The spikes push up slowly before they shoot up: a bunny over them has time to leave.
+        auto rise = ClipBuilder("IceRise", 0.9f)
+                        .scale({{0, {1, 0.05f, 1}}, {0.6f, {1, 0.2f, 1}}, {0.8f, {1, 1.1f, 1}}, {0.9f, kRest}})
+                        .build();
         auto shatter = ClipBuilder("IceShatter", 0.5f)
                            .scale({{0, kRest}, {0.1f, {1.1f, 0.9f, 1}}, {0.5f, {1.2f, 0.2f, 1}}})
                            .alpha({{0, 1}, {0.5f, 0}})
@@ -180,7 +183,26 @@ std::shared_ptr<const eng::AnimationGraph> electricRiftGraph() {
                            .alpha({{0, 1}, {0.1f, 0.7f}, {0.2f, 1}, {0.3f, 0.8f}}, Interpolation::Stepped)
                            .scale({{0, {0.8f, 0.8f, 1}}, {0.2f, {0.86f, 0.8f, 1}}, {0.4f, {0.8f, 0.8f, 1}}})
                            .build();
-        return GraphBuilder().state("Crackle", crackle).build();
+        // It opens from a sliver where it will stand, flickering, before it reaches its full height: what
+        // it reaches grows with it, so a bunny in its way sees it coming and has most of a second.
+        auto open = ClipBuilder("RiftOpen", 0.9f)
+                        .alpha({{0, 0.5f}, {0.15f, 0.9f}, {0.3f, 0.5f}, {0.45f, 0.9f}, {0.6f, 0.5f}, {0.75f, 1}},
+                               Interpolation::Stepped)
+                        .scale({{0, kRiftSliver}, {0.6f, {0.4f, 0.1f, 1}}, {0.9f, {0.8f, 0.8f, 1}}})
+                        .build();
+        // It closes back to the sliver before it goes, so its next opening starts small from its very first step.
+        auto close = ClipBuilder("RiftClose", 0.5f)
+                         .alpha({{0, 1}, {0.5f, 0}})
+                         .scale({{0, {0.8f, 0.8f, 1}}, {0.5f, kRiftSliver}})
+                         .build();
+        // 0.9 s opening, 5.4 s standing, 0.5 s closing: within the 7 s the rift stands.
+        return GraphBuilder()
+            .state("Open", open)
+            .state("Crackle", crackle)
+            .state("Close", close)
+            .transition("Open", "Crackle").exitTime(1)
+            .transition("Crackle", "Close").exitTime(13.5f)
+            .build();
     }();
     return graph;
 }

@@ -22,5 +22,7 @@ inline constexpr float kLeaveSeconds = 1.0f;
 inline constexpr float kSpawnSeconds = 0.8f;
 inline constexpr float kPortalChangeSeconds = 0.6f;
 inline constexpr float kDeathSeconds = 2.0f;
+// The electric rift's size when it starts to open and when it has closed: what it reaches is as small.
+inline constexpr eng::Vec3 kRiftSliver{0.3f, 0.04f, 1};
 
 }  // namespace content::wyrm

@@ -56,7 +56,7 @@ void buildWyrm(Object& root) {
     health.isBoss = true;
     health.maxHealth = game::BossWyrm::kFullHealth;
     auto& hitArea = body.add<eng::CircleCollider2D>();
-    hitArea.radius = 1.25f;
+    hitArea.radius = 1.7f;  // the whole chest and neck: a carrot that meets the picture counts
     hitArea.isTrigger = true;
     body.add<game::Proyectile>();
     animate(body, wyrm::wyrmGraph());
@@ -95,7 +95,7 @@ void buildWyrm(Object& root) {
     Object& iceFormation = spriteChild(root, "Ice Formation", "sprites/wyrm/ice_formation.svg", {4, 2},
                                   {kCharacterX, kLineInContainer, 0}, kAttackOrder, {0.5f, 0});
     enemyShot(iceFormation);
-    triggerBox(iceFormation, {3.4f, 1.6f}, {0, 0.8f});
+    triggerBox(iceFormation, {3.2f, 1.2f}, {0, 0.6f});  // the spikes' solid foot, not their glinting tips
     animate(iceFormation, wyrm::iceFormationGraph());
     auto& iceAttacks = iceFormation.add<game::WyrmIceAttacks>();
     iceAttacks.wyrm = &wyrm;
@@ -119,6 +119,7 @@ void buildWyrm(Object& root) {
                           {kCharacterX, 3.2f + kLineInContainer, 0}, kAttackOrder);
     enemyShot(rift);
     triggerBox(rift, {1.0f, 4.6f});
+    rift.setLocalScale(wyrm::kRiftSliver);
     animate(rift, wyrm::electricRiftGraph());
     rift.add<game::WyrmElectricRift>().wyrmAnim = body.get<eng::Animator>();
 
@@ -136,9 +137,11 @@ void buildFireBall(Object& container) {
     auto& core = ball.add<eng::CircleCollider2D>();
     core.radius = 0.3f;
     core.isTrigger = true;
-    core.continuous = true;  // 23 units a second: almost half a unit per physics step
+    core.continuous = true;  // fast: almost a third of a unit per physics step
     ball.add<eng::AudioSource>().clip = soundClip(world, "FireExplotion");
-    ball.add<game::WyrmFireBall>();
+    // Slow enough to be seen leaving the mouth: at 15 units a second a ball aimed at the bunny crosses the
+    // screen in about half a second, which a rise or a fall can still beat.
+    ball.add<game::WyrmFireBall>().speed = -15;
 }
 
 void buildElectricBall(Object& container) {
@@ -154,7 +157,10 @@ void buildElectricBall(Object& container) {
     core.isTrigger = true;
     animate(ball, wyrm::thunderBallGraph());
     ball.add<eng::AudioSource>().clip = soundClip(world, "SparkSFX");
-    ball.add<game::WyrmThunderBall>();
+    // It turns after the bunny, but slowly enough that a late change of height shakes it off.
+    auto& thunder = ball.add<game::WyrmThunderBall>();
+    thunder.speed = 5;
+    thunder.rotateSpeed = 80;
 }
 
 }  // namespace
