@@ -1,5 +1,6 @@
 #include "content/common/enemy_bar.hpp"
 
+#include "engine/ui/graphic.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/ui_factory.hpp"
 
@@ -10,6 +11,12 @@ namespace {
 constexpr eng::Vec2 kFrame{112, 20};
 constexpr float kFillInset = 5;
 constexpr float kUnitsPerPixel = 1.0f / 108.0f;
+
+void untouchable(eng::Object& o) {
+    for (const auto& c : o.components())
+        if (auto* g = dynamic_cast<eng::Graphic*>(c.get())) g->raycastTarget = false;
+    for (size_t i = 0; i < o.childCount(); ++i) untouchable(*o.child(i));
+}
 }  // namespace
 
 void addEnemyHealthBar(eng::Object& enemy, float height) {
@@ -30,6 +37,8 @@ void addEnemyHealthBar(eng::Object& enemy, float height) {
             image->sliceBorder = {};  // stretched: the theme's edges belong to the theme's picture
             image->color = eng::Color::white();
         }
+    // A bar over an enemy is seen, never touched: a finger on it still holds the screen.
+    untouchable(canvas.gameObject());
 }
 
 }  // namespace content

@@ -32,9 +32,11 @@ struct Look {
     eng::Vec2 size;
     float radius;
 };
-constexpr Look kCoinLook{"sprites/pickups/coin.svg", {56.0f / 108, 56.0f / 108}, 0.26f};
-constexpr Look kCrystalLook{"sprites/pickups/crystal.svg", {56.0f / 108, 68.0f / 108}, 0.28f};
-constexpr Look kHeartLook{"sprites/pickups/heal.svg", {72.0f / 108, 72.0f / 108}, 0.32f};
+// Pickups reach a little past their pictures: the bunny's own reach is kept tight for the shots it
+// must dodge, not for what it gathers.
+constexpr Look kCoinLook{"sprites/pickups/coin.svg", {56.0f / 108, 56.0f / 108}, 0.37f};
+constexpr Look kCrystalLook{"sprites/pickups/crystal.svg", {56.0f / 108, 68.0f / 108}, 0.39f};
+constexpr Look kHeartLook{"sprites/pickups/heal.svg", {72.0f / 108, 72.0f / 108}, 0.43f};
 
 void pickupBody(Object& o, std::string_view tag, const Look& look) {
     o.tag = std::string(tag);

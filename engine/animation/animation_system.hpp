@@ -11,6 +11,9 @@ class Animator;
 
 class AnimationSystem : public System {
 public:
+    // Room for a busy stage's animators (enemies, shots, pickups, effects, HUD): one that comes into
+    // play later does not grow the list.
+    AnimationSystem() { animators_.reserve(256); }
     void add(Animator& animator);
     void remove(Animator& animator);
     size_t animatorCount() const;

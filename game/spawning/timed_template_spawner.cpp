@@ -11,9 +11,9 @@ void TimedTemplateSpawner::drawNext() {
 }
 
 void TimedTemplateSpawner::onCreate() {
-    // Made now, so none is built during play. Two of each: a pickup group lives up to 10 s and the
-    // next may come 3 s after the previous one is taken.
-    templates_.prewarm(world(), templateNames(), 2);
+    // Made now, so none is built during play. Four of each: a pickup group lives up to 10 s and the
+    // next may come 3 s after the previous one is taken, so a quick gatherer has up to four out.
+    templates_.prewarm(world(), templateNames(), 4);
 }
 
 void TimedTemplateSpawner::onStart() {

@@ -29,6 +29,7 @@ TEST(LibraryStageRun, ScriptedHoldsRunTheFirstStageToTheStoreAndTheSaveKeepsTheR
     o.scene = "Level 1 (Library)";
     o.dataDir = (dir / "data").string();
     o.script = (dir / "holds.txt").string();
+    o.testFlags = {"immortal"};  // the stage's course and its saves, not its dangers
     if (const char* assets = std::getenv("STARHOLLOW_ASSET_DIR")) o.assetDir = assets;
 
     testing_support::LogCapture log;

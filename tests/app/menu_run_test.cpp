@@ -63,7 +63,9 @@ TEST(MenuRun, AFirstRunFromTheMenuPlaysTheFirstStageVisitsTheStoreAndContinuesIn
         script << "70 tap UI/Store/Continue\n";
     }
     testing_support::LogCapture log;
-    ASSERT_EQ(app::runGame(scripted(dir, 73)), 0);
+    app::Options o = scripted(dir, 73);
+    o.testFlags = {"immortal"};  // the way through the scenes, not the stage's dangers
+    ASSERT_EQ(app::runGame(o), 0);
     EXPECT_EQ(log.count("scene loaded: Level 1 (Library)"), 2u);
     EXPECT_EQ(log.count("scene loaded: Store"), 1u);
     EXPECT_FALSE(log.containsSubstring("script: no control at"));

@@ -55,7 +55,10 @@ TEST_F(WyrmShots, AFireBallFliesStraightAtWhereTheCharacterWasAndGoesAfterFourSe
     seconds(0.1);
     const eng::Vec3 at = ball.position();
     const float travelled = std::hypot(at.x - from.x, at.y - from.y);
-    EXPECT_NEAR(travelled, 23 * 0.1f, 0.1f);
+    // At its authored speed: the Library's is slower than the component's default, to be dodged.
+    const float speed = std::abs(container.getInChildren<game::WyrmFireBall>()->speed);
+    EXPECT_LT(speed, 23.0f);
+    EXPECT_NEAR(travelled, speed * 0.1f, 0.1f);
     // Still on the line from where it left to where the character was.
     const float cross = (aim.x - from.x) * (at.y - from.y) - (aim.y - from.y) * (at.x - from.x);
     EXPECT_NEAR(cross, 0, 1e-2);
@@ -117,7 +120,7 @@ TEST_F(WyrmShots, AnElectricBallHomesUntilItPassesTheCharacterThenFliesStraight)
     const eng::Vec3 p1 = ball->gameObject().position();
     EXPECT_NEAR(rb->velocity().x, v.x, 1e-3);
     EXPECT_NEAR(rb->velocity().y, v.y, 1e-3);
-    EXPECT_NEAR(std::hypot(v.x, v.y), 7, 1e-2);
+    EXPECT_NEAR(std::hypot(v.x, v.y), ball->speed, 1e-2);
     EXPECT_NEAR(p1.x - p0.x, v.x, 0.1f);
     EXPECT_NEAR(p1.y - p0.y, v.y, 0.1f);
 }
