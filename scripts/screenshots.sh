@@ -58,3 +58,34 @@ lines += ["%.2f hold 0.42\\n%.2f tap UI/HUD/PowersHud/Power/Power Light" % (6 + 
 lines += ["%.2f tap UI/Store/Continue" % (8 + i * 3.0) for i in range(70)]
 print("\\n".join(lines))')
 shot wyrm "" 208 "$run\n" --test-option immortal
+# The main menu's pages from a save with some progress, in each language: the menu, the crystal store,
+# a weapon's details, the rune forge with a rune in a slot, the timed reward's offer and how to play.
+menu_save() {  # name language
+  mkdir -p "$data/$1"
+  python3 - "$2" > "$data/$1/player.text" <<'PY'
+import json, sys
+save = {"Crystals": 240, "level": 2, "LevelBought": True, "LevelBoughtCrystals": 20, "LevelBoughtCoins": 200,
+        "levelReached": 3, "TimeReward": 0, "TimedRewardLastDate": 0, "CarrotMissleLevel": 2,
+        "EarDefenceLevel": 1, "RadishMissleLevel": 0, "KickReflectLevel": 3, "MagicLaserLevel": 4,
+        "CoinTicketBought": True, "ManaJarBought": True, "AudioVolume": 0.8, "MusicVolume": 0.7,
+        "SavedLevelIndicator": 1, "SavedLevelCount": 1, "MaxHearts": 6, "CurrentHearts": 6, "Manalight": 30,
+        "ManaDark": 30, "Rune1Id": 7, "unlockedRunes": [True, False, True, False, False, False, True, False, False, False],
+        "SavedDarkPowerID": 11, "SavedLightPowerID": 1, "LanguageSelect": int(sys.argv[1]), "languageSelected": True}
+print(json.dumps(save))
+PY
+}
+for lang in 0 1 2; do
+  code=$(echo en es fr | cut -d' ' -f$((lang + 1)))
+  menu_save menu-$code $lang
+  shot menu-$code "Main Menu" 1.5 ""
+  menu_save menu-store-$code $lang
+  shot menu-store-$code "Main Menu" 1.5 "0.3 tap UI/Main Menu/Store\n"
+  menu_save menu-upgrade-$code $lang
+  shot menu-upgrade-$code "Main Menu" 2 "0.3 tap UI/Main Menu/Store\n1.2 tap UI/Crystal Store/Upgrades/Weapon 1\n"
+  menu_save menu-runes-$code $lang
+  shot menu-runes-$code "Main Menu" 2.2 "0.3 tap UI/Main Menu/Store\n1.2 tap UI/Crystal Store/Rune Forge\n"
+  menu_save menu-reward-$code $lang
+  shot menu-reward-$code "Main Menu" 1.2 "0.5 tap UI/Main Menu/Get Crystals\n"
+  menu_save menu-how-to-play-$code $lang
+  shot menu-how-to-play-$code "Main Menu" 1.2 "0.3 tap UI/Main Menu/How to play\n"
+done

@@ -117,8 +117,10 @@ void OfflineTimer::update() {
 void OfflineTimer::writeLabel() {
     if (!counterText) return;
     if (usable()) {
+        // French reads the English, as its table does: keeping the last text would leave a countdown up
+        // over a reward that is ready.
         const int language = GameStats::stats ? GameStats::stats->LanguageSelect : kEnglish;
-        if (language == kEnglish) counterText->text = "WATCH AD";
+        if (language == kEnglish || language == kFrench) counterText->text = "WATCH AD";
         if (language == kSpanish) counterText->text = "VER AD";
         return;
     }

@@ -52,8 +52,10 @@ void PowerMenuDescription::SelectPowerToUpgrade(int PowerID) {
         eng::log::warn("PowerMenuDescription: no weapon " + std::to_string(PowerID));
         return;
     }
+    // The power records carry English and Spanish; French shows the English, as the French tables do
+    // wherever they have no text of their own (keeping the last text would name another weapon).
     const int language = stats->LanguageSelect;
-    const bool named = language == kEnglish || language == kSpanish;
+    const bool named = isGameLanguage(language);
     if (PowerName && named) PowerName->text = weaponName(PowerID, language);
     selectedPowerID = PowerID;
     CrystalCost = weaponLevelPrice(PowerID, level());
@@ -71,7 +73,7 @@ void PowerMenuDescription::SelectPowerToUpgrade(int PowerID) {
         if (DamageTier[k]) DamageTier[k]->text = number(tier->Damage);
         if (ManaTier[k]) ManaTier[k]->text = number(tier->mana);
         if (DescriptionTier[k] && named)
-            DescriptionTier[k]->text = language == kEnglish ? tier->description : tier->Español_Description;
+            DescriptionTier[k]->text = language == kSpanish ? tier->Español_Description : tier->description;
     }
 }
 

@@ -8,6 +8,8 @@
 #include "game/menu/power_menu.hpp"
 #include "game/state/game_stats.hpp"
 
+#include <array>
+
 namespace game {
 
 void PowerUpInfoDisplay::onStart() {
@@ -25,25 +27,26 @@ void PowerUpInfoDisplay::DisplayPowerUp(int PowerUpID) {
     if (PowerUpImage && !picture.empty()) PowerUpImage->sprite = picture;
     if (Cost && powerMenu) Cost->text = std::to_string(static_cast<long long>(powerMenu->itemPrice(PowerUpID)));
     const int language = GameStats::stats ? GameStats::stats->LanguageSelect : kEnglish;
-    if (!languageManager || (language != kEnglish && language != kSpanish)) return;
+    // The table holds the French too: a French player reads the item's own text, not the last one shown.
+    if (!languageManager || !isGameLanguage(language)) return;
     const LanguageManager& l = *languageManager;
-    const bool en = language == kEnglish;
-    const std::string* names[] = {
-        en ? &l.English_CointX2TicketText : &l.Español_CointX2TicketText,
-        en ? &l.English_PortalBoostText : &l.Español_PortalBoostText,
-        en ? &l.English_FenixFeatherText : &l.Español_FenixFeatherText,
-        en ? &l.English_ExtraHeartsText : &l.Español_ExtraHeartsText,
-        en ? &l.English_ManaJarText : &l.Español_ManaJarText,
+    using Row = std::array<const std::string*, kLanguageCount>;
+    const Row names[] = {
+        {&l.English_CointX2TicketText, &l.Español_CointX2TicketText, &l.Frances_CointX2TicketText},
+        {&l.English_PortalBoostText, &l.Español_PortalBoostText, &l.Frances_PortalBoostText},
+        {&l.English_FenixFeatherText, &l.Español_FenixFeatherText, &l.Frances_FenixFeatherText},
+        {&l.English_ExtraHeartsText, &l.Español_ExtraHeartsText, &l.Frances_ExtraHeartsText},
+        {&l.English_ManaJarText, &l.Español_ManaJarText, &l.Frances_ManaJarText},
     };
-    const std::string* descriptions[] = {
-        en ? &l.English_CoinsX2Description : &l.Español_CoinsX2Description,
-        en ? &l.English_PortalBoostDescription : &l.Español_PortalBoostDescription,
-        en ? &l.English_FenixFeatherDescription : &l.Español_FenixFeatherDescription,
-        en ? &l.English_ExtraHeartsDescription : &l.Español_ExtraHeartsDescription,
-        en ? &l.English_ManaJarDescription : &l.Español_ManaJarDescription,
+    const Row descriptions[] = {
+        {&l.English_CoinsX2Description, &l.Español_CoinsX2Description, &l.Frances_CoinsX2Description},
+        {&l.English_PortalBoostDescription, &l.Español_PortalBoostDescription, &l.Frances_PortalBoostDescription},
+        {&l.English_FenixFeatherDescription, &l.Español_FenixFeatherDescription, &l.Frances_FenixFeatherDescription},
+        {&l.English_ExtraHeartsDescription, &l.Español_ExtraHeartsDescription, &l.Frances_ExtraHeartsDescription},
+        {&l.English_ManaJarDescription, &l.Español_ManaJarDescription, &l.Frances_ManaJarDescription},
     };
-    if (PowerUpName) PowerUpName->text = *names[PowerUpID - 1];
-    if (PowerUpDescription) PowerUpDescription->text = *descriptions[PowerUpID - 1];
+    if (PowerUpName) PowerUpName->text = *names[PowerUpID - 1][static_cast<size_t>(language)];
+    if (PowerUpDescription) PowerUpDescription->text = *descriptions[PowerUpID - 1][static_cast<size_t>(language)];
 }
 
 void PowerUpInfoDisplay::BuyPowerUp() {

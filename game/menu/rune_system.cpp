@@ -47,8 +47,8 @@ std::string RuneSystem::runeSprite(int rune) const {
 
 void RuneSystem::setSlotName(Slot& s, int rune) {
     const int language = GameStats::stats->LanguageSelect;
-    if (!s.name || (language != kEnglish && language != kSpanish)) return;
-    const auto& names = language == kEnglish ? RuneNames : Español_RuneNames;
+    if (!s.name || !isGameLanguage(language)) return;
+    const auto& names = language == kSpanish ? Español_RuneNames : RuneNames;
     s.name->text = names[static_cast<size_t>(isRune(rune) ? rune : 0)];
 }
 
@@ -61,19 +61,19 @@ void RuneSystem::onStart() {
     }
     GameStats& stats = *GameStats::stats;
     const int language = stats.LanguageSelect;
+    const bool en = language != kSpanish;
     for (int r = 1; r <= kRunes; ++r) {
         const size_t i = static_cast<size_t>(r - 1);
         const bool bought = stats.UnlockedRunes[i];
         if (bought) {
-            if (language == kEnglish || language == kSpanish) {
-                write(Buy_EquipButtonsText[i].get(), language == kEnglish ? "Equip" : "Equipar");
-                write(labelOn(CostTexts[i]), language == kEnglish ? "owned" : "Comprado");
+            if (isGameLanguage(language)) {
+                write(Buy_EquipButtonsText[i].get(), en ? "Equip" : "Equipar");
+                write(labelOn(CostTexts[i]), en ? "owned" : "Comprado");
             }
             if (CostTexts[i] && CostTexts[i]->child(0)) CostTexts[i]->child(0)->setActive(false);
             show(RuneLocked[i], false);
         } else {
-            if (language == kEnglish || language == kSpanish)
-                write(Buy_EquipButtonsText[i].get(), language == kEnglish ? "Buy" : "Comprar");
+            if (isGameLanguage(language)) write(Buy_EquipButtonsText[i].get(), en ? "Buy" : "Comprar");
             show(RuneLocked[i], true);
         }
     }
@@ -113,9 +113,11 @@ void RuneSystem::update() { refreshCaptions(); }
 void RuneSystem::refreshCaptions() {
     if (!GameStats::stats) return;
     const GameStats& stats = *GameStats::stats;
+    // The captions are English and Spanish; French reads the English, as its table does, so an owned
+    // rune never keeps a "Buy" from before.
     const int language = stats.LanguageSelect;
-    if (language != kEnglish && language != kSpanish) return;
-    const bool en = language == kEnglish;
+    if (!isGameLanguage(language)) return;
+    const bool en = language != kSpanish;
     for (int r = 1; r <= kRunes; ++r) {
         const size_t i = static_cast<size_t>(r - 1);
         const bool bought = stats.UnlockedRunes[i];

@@ -284,3 +284,31 @@ TEST_F(CrystalStore, TheCounterFollowsTheCrystals) {
     world->frame(kFrame);
     EXPECT_EQ(text("UI/Crystal Counter/Crystals/Amount"), "0");
 }
+
+TEST_F(CrystalStore, DetailsNameWhatTheyShowInEveryLanguageFrenchReadingTheEnglishWhereItHasNoText) {
+    struct Case {
+        int language;
+        const char* laser;
+        const char* shield;
+        const char* feather;
+    };
+    const Case cases[] = {
+        {0, "Magic Laser", "Ear Shield", "phoenix Feather"},
+        {1, "Rayo Láser", "Escudo Oreja", "Pluma de Fénix"},
+        {2, "Magic Laser", "Ear Shield", "phoenix Feather"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        open([&](game::GameStats& s) { s.LanguageSelect = c.language; });
+        auto& details = only<game::PowerMenuDescription>();
+        details.SelectPowerToUpgrade(5);
+        EXPECT_EQ(text("UI/Upgrade Details/Frame/Title"), c.laser);
+        details.SelectPowerToUpgrade(2);
+        EXPECT_EQ(text("UI/Upgrade Details/Frame/Title"), c.shield);
+        EXPECT_FALSE(text("UI/Upgrade Details/Frame/Tier 1/Description").empty());
+        tap("UI/Crystal Store/Power Ups/Item 3");
+        EXPECT_EQ(text("UI/Power Up Details/Frame/Title"), c.feather);
+    }
+    // The feather's French description is the table's own.
+    EXPECT_EQ(text("UI/Power Up Details/Frame/Description"), "When you die heal to full once");
+}

@@ -147,3 +147,14 @@ TEST_F(RuneForge, InSpanishTheCaptionsAreSpanishAndSmaller) {
     EXPECT_EQ(text(rune(6) + "/Cost/Amount"), "Comprado");
     EXPECT_EQ(text(rune(7) + "/Cost/Amount"), "Costo: 70");
 }
+
+TEST_F(RuneForge, InFrenchAnOwnedRuneSaysSoInEnglishRatherThanKeepingItsBuyCaption) {
+    openOwning({3}, 3);
+    stats().LanguageSelect = 2;
+    world->frame(kFrame);
+    EXPECT_EQ(text(rune(3) + "/Button/Text"), "Equip");
+    EXPECT_EQ(text(rune(3) + "/Cost/Amount"), "owned");
+    EXPECT_EQ(text(rune(4) + "/Cost/Amount"), "Cost: 50");
+    tap(page + "/Slots/Slot 1/Unequip");
+    EXPECT_EQ(text(page + "/Slots/Slot 1/Name"), "No Rune");
+}

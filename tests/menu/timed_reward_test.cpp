@@ -130,17 +130,21 @@ TEST_F(TimedReward, ASaveOutsideTheCountdownOrWithNoRealDateIsBroughtInside) {
     }
 }
 
-TEST_F(TimedReward, InFrenchTheReadyLabelKeepsItsText) {
-    openWith(2, savedNow());
-    stats().LanguageSelect = 2;
-    run(1.02);
-    EXPECT_EQ(label(), "00:00:02");
-    run(2.0);
-    EXPECT_TRUE(usable());
-    EXPECT_EQ(label(), "00:00:01");
-    stats().LanguageSelect = 0;
-    run(1.0);
-    EXPECT_EQ(label(), "WATCH AD");
+TEST_F(TimedReward, TheReadyLabelIsInTheMenusLanguageFrenchReadingTheEnglish) {
+    struct Case {
+        int language;
+        const char* ready;
+    };
+    for (const Case c : {Case{0, "WATCH AD"}, Case{1, "VER AD"}, Case{2, "WATCH AD"}}) {
+        SCOPED_TRACE(c.language);
+        openWith(2, savedNow());
+        stats().LanguageSelect = c.language;
+        run(1.02);
+        EXPECT_EQ(label(), "00:00:02");
+        run(2.0);
+        EXPECT_TRUE(usable());
+        EXPECT_EQ(label(), c.ready);
+    }
 }
 
 TEST_F(TimedReward, CollectingTheOfferPaysOnceAndStartsTheCountdownAgain) {
