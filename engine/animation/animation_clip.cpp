@@ -129,6 +129,10 @@ ClipBuilder& ClipBuilder::alpha(std::initializer_list<Keyframe<float>> keys, Int
     return track(Channel::ColorA, keys, i);
 }
 
+ClipBuilder& ClipBuilder::dissolve(std::initializer_list<Keyframe<float>> keys, Interpolation i) {
+    return track(Channel::Dissolve, keys, i);
+}
+
 ClipBuilder& ClipBuilder::sprites(std::initializer_list<Keyframe<std::string>> keys) {
     clip_.sprite.keys.insert(clip_.sprite.keys.end(), keys.begin(), keys.end());
     return *this;

@@ -14,10 +14,10 @@ namespace eng {
 enum class Interpolation { Linear, Stepped };
 
 // What a float track drives. Positions, rotations and scales are the object's local ones; colour
-// channels are the SpriteRenderer's tint.
+// channels are the SpriteRenderer's tint, Dissolve its dissolve amount (0 whole .. 1 gone).
 enum class Channel { PositionX, PositionY, PositionZ, RotationX, RotationZ, ScaleX, ScaleY, ScaleZ,
-                     ColorR, ColorG, ColorB, ColorA };
-inline constexpr int kChannelCount = 12;
+                     ColorR, ColorG, ColorB, ColorA, Dissolve };
+inline constexpr int kChannelCount = 13;
 
 template <class T>
 struct Keyframe {
@@ -77,6 +77,7 @@ public:
     ClipBuilder& rotationX(std::initializer_list<Keyframe<float>> keys, Interpolation i = Interpolation::Linear);
     ClipBuilder& color(std::initializer_list<Keyframe<Color>> keys, Interpolation i = Interpolation::Linear);
     ClipBuilder& alpha(std::initializer_list<Keyframe<float>> keys, Interpolation i = Interpolation::Linear);
+    ClipBuilder& dissolve(std::initializer_list<Keyframe<float>> keys, Interpolation i = Interpolation::Linear);
     ClipBuilder& sprites(std::initializer_list<Keyframe<std::string>> keys);
     ClipBuilder& event(float time, std::string method);
 

@@ -396,6 +396,10 @@ void Animator::applyPose() {
             case Channel::ColorG: startTint(); tint.g = v; break;
             case Channel::ColorB: startTint(); tint.b = v; break;
             case Channel::ColorA: startTint(); tint.a = v; break;
+            case Channel::Dissolve:
+                findSprite();
+                if (sprite) sprite->dissolve = v;
+                break;
         }
     }
     if (moved) o.setLocalPosition(position);

@@ -45,8 +45,13 @@ void LevelLoaderGame::onStart() {
     if (!cha) eng::log::warn("LevelLoaderGame: no character in the scene");
 
     if (stats) levelTime = stageTime(stats->LevelCount, stats->LevelIndicator, levelTime);
-    if (stats && stages::isBossStage(stats->LevelCount) && TimerSlider) TimerSlider->gameObject().setActive(false);
-    startSequence(loadloader());
+    // The final battle is one fight with no store after it: its end is the boss's, never the timer's,
+    // which would switch its spawners off, make the character untouchable and load a store.
+    const GameManager* manager = world().findComponent<GameManager>(true);
+    finalBoss_ = manager && manager->FinalBoss;
+    const bool timerHidden = finalBoss_ || (stats && stages::isBossStage(stats->LevelCount));
+    if (timerHidden && TimerSlider) TimerSlider->gameObject().setActive(false);
+    if (!finalBoss_) startSequence(loadloader());
 
     if (stats) {
         if (stats->RunInProgress) {
@@ -71,7 +76,7 @@ void LevelLoaderGame::update() {
         levelcountdown += time().deltaTime();
         if (TimerSlider) TimerSlider->setValue(levelcountdown);
     }
-    if (levelcountdown >= levelTime - kSpawnersOffBeforeEnd) switchSpawnersOff();
+    if (!finalBoss_ && levelcountdown >= levelTime - kSpawnersOffBeforeEnd) switchSpawnersOff();
     takeCheckpoint();
 }
 

@@ -65,6 +65,7 @@ private:
     // menu also removes the scroller and the character.
     void leaveScenery(bool forMainMenu);
     bool leavingForMainMenu_ = false;
+    bool finalBoss_ = false;  // GameManager.FinalBoss: no timed end
 };
 
 // Stage time of stage 1 and 2 of a level; stage 3 keeps the stage 2 time (its timer is hidden).

@@ -21,7 +21,7 @@ void ShieldBreakPowerUp::searchTarget() {
     if (enemies.empty()) return;
     eng::log::info("locatingEnemy");
     target = closestTo(enemies, gameObject().position());
-    if (target) eng::log::info("enemy located" + target->name);
+    if (target) eng::log::info("enemy located " + target->name);
 }
 
 void ShieldBreakPowerUp::fixedUpdate() {
@@ -40,6 +40,11 @@ void ShieldBreakPowerUp::onTriggerEnter(eng::Collider& other) {
     }
     eng::log::info("hit " + enemy.name);
     gameObject().setActive(false);
+}
+
+void ShieldBreakPowerUp::OnObjectSpawn() {
+    // Taken over by a new launch while still flying: the earlier launch's end is not this one's.
+    stopAllSequences();
 }
 
 void ShieldBreakPowerUp::StartDeactivate(float time) { startSequence(Deactivate(time)); }

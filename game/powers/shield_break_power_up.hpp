@@ -20,8 +20,8 @@ public:
     eng::Ref<eng::Object> target;  // kept across hand-outs: a new search only runs while there is none
     eng::Ref<eng::Rigidbody2D> rb;
 
-    // Its lifetime comes from the token that launched it.
-    void OnObjectSpawn() override {}
+    // Its lifetime comes from the token that launched it (StartDeactivate right after the hand-out).
+    void OnObjectSpawn() override;
     void StartDeactivate(float time);
     void onCreate() override;
     void onStart() override;

@@ -250,3 +250,24 @@ TEST_F(StageController, PauseMenuLeavesForTheMainMenuAndKeepsTheRun) {
     EXPECT_TRUE(stats->RunInProgress);
     EXPECT_EQ(stats->LevelIndicator, 2);
 }
+
+// The final battle is one fight with no store after it: a run continued late in its clock keeps
+// fighting, with its spawners on, however long the timer would have been.
+TEST_F(StageController, TheFinalBattleHasNoTimedEnd) {
+    testing_support::LogCapture log;
+    finalBoss = true;
+    startStage(6, 1, [](game::GameStats& s) {
+        s.RunInProgress = true;
+        s.RunInProgressPortalBoost = true;  // set by the main menu's continue
+        s.SavedLevelPercentage = 105;
+    });
+    EXPECT_NEAR(loader->levelcountdown, 105, kFrame + 1e-4);
+    EXPECT_FALSE(timer->gameObject().activeSelf()) << "the timer is hidden";
+    frames(static_cast<int>(30 / kFrame));
+    EXPECT_GT(loader->levelcountdown, 130);
+    EXPECT_FALSE(log.contains("loading Store"));
+    EXPECT_FALSE(storeRequested());
+    for (eng::Object* s : spawners) EXPECT_TRUE(s->activeSelf()) << s->name;
+    EXPECT_FALSE(cha->endlevel);
+    EXPECT_EQ(house(), nullptr);
+}

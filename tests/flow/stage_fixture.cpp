@@ -6,6 +6,7 @@
 #include "engine/physics/physics_system.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "game/flow/game_manager.hpp"
 #include "game/state/save_json.hpp"
 
 namespace flowtest {
@@ -71,6 +72,7 @@ void StageFixture::startStage(int level, int stage, const std::function<void(gam
     houseSpawner = &houseRoot.add<game::HouseSpawner>();
     houseSpawner->housePrefab = &kHouse;
 
+    if (finalBoss) world->create("GameManager").add<game::GameManager>().FinalBoss = true;
     loader = &world->create("LevelLoader").add<game::LevelLoaderGame>();
     loader->TimerSlider = timer;
     loader->EnemySpawner1 = spawners[0];

@@ -27,6 +27,8 @@ protected:
     eng::Slider* timer = nullptr;
     eng::Object* spawners[4] = {};
     eng::Object* handSpawner = nullptr;
+    // Set before startStage: the scene's GameManager says this is the final battle.
+    bool finalBoss = false;
 
     void SetUp() override;
 

@@ -68,7 +68,7 @@ TEST_F(ShadowToken, TouchedTwiceGivesOneArrowThatFindsTheEnemy) {
     EXPECT_EQ(activeCopies("ShadowTokenArrow").size(), 1u);
     seconds(0.4);
     EXPECT_FALSE(token->activeSelf());
-    EXPECT_TRUE(log.contains("enemy locatedShadow Mage"));
+    EXPECT_TRUE(log.contains("enemy located Shadow Mage"));
     auto* arrow = activeCopies("ShadowTokenArrow")[0]->get<game::ShieldBreakPowerUp>();
     EXPECT_EQ(arrow->target.get(), boss.object);
     arrow->speed = 10;
@@ -87,6 +87,38 @@ TEST_F(ShadowToken, AnArrowThatHitsNothingGoesAfterFiveSeconds) {
     EXPECT_EQ(activeCopies("ShadowTokenArrow").size(), 1u);
     seconds(0.3);
     EXPECT_TRUE(activeCopies("ShadowTokenArrow").empty());
+}
+
+// The pool may take over an arrow still in flight: its lifetime is the new launch's, not the old one's.
+TEST_F(ShadowToken, AnArrowLaunchedAgainLivesFiveSecondsFromItsNewLaunch) {
+    eng::Object* arrow = pooler->SpawnFromPool("ShadowTokenArrow", {0, 30, 0}, {});
+    ASSERT_NE(arrow, nullptr);
+    arrow->get<game::ShieldBreakPowerUp>()->StartDeactivate(5);
+    seconds(3);
+    // Hand the same copy out again, as the pool does once every copy is out.
+    arrow->get<game::ShieldBreakPowerUp>()->OnObjectSpawn();
+    arrow->get<game::ShieldBreakPowerUp>()->StartDeactivate(5);
+    seconds(2.5);
+    EXPECT_TRUE(arrow->activeSelf()) << "the first launch's end does not reach the second";
+    seconds(2.6);
+    EXPECT_FALSE(arrow->activeSelf());
+}
+
+// A target destroyed on the way counts as none: the arrow looks again and finds what is left.
+TEST_F(ShadowToken, AnArrowWhoseTargetIsDestroyedLooksForAnother) {
+    Enemy first = enemy(body().position() + eng::Vec3{6, 0, 0});
+    Enemy second = enemy(body().position() + eng::Vec3{12, 4, 0});
+    first.object->name = "Blue Mage";
+    second.object->name = "Head shadow";
+    frames(1);
+    eng::Object* arrow = pooler->SpawnFromPool("ShadowTokenArrow", body().position(), {});
+    ASSERT_NE(arrow, nullptr);
+    auto* shot = arrow->get<game::ShieldBreakPowerUp>();
+    frames(1);
+    ASSERT_EQ(shot->target.get(), first.object);
+    world->destroy(*first.object);
+    frames(2);
+    EXPECT_EQ(shot->target.get(), second.object);
 }
 
 TEST_F(ShadowToken, AnUntouchedTokenDriftsLeftBobbing) {

@@ -333,11 +333,13 @@ TEST_F(AnimatorTest, TracksPoseTheTransformAndTheSpriteLinearlyOrStepped) {
                     .rotationZ({{0, 0}, {1, 90}})
                     .color({{0, Color::white()}, {0.5f, {1, 0, 0, 1}}}, Interpolation::Stepped)
                     .sprites({{0, "sprites/a.svg"}, {0.25f, "sprites/b.svg"}})
+                    .dissolve({{0, 1}, {1, 0}})
                     .build();
     auto& a = make(single(clip));
     Object& o = a.gameObject();
     o.setLocalPosition({3, 0, 0});  // untracked axes are left alone
     frames(4);                      // 0.25 s
+    EXPECT_FLOAT_EQ(sprite->dissolve, 0.75f);
     EXPECT_FLOAT_EQ(o.localPosition().x, 3);
     EXPECT_FLOAT_EQ(o.localPosition().y, 0.5f);
     EXPECT_FLOAT_EQ(o.localScale().x, 1.25f);
@@ -350,6 +352,7 @@ TEST_F(AnimatorTest, TracksPoseTheTransformAndTheSpriteLinearlyOrStepped) {
     frames(12);  // past the end of a clip that does not loop: held at its last keys
     EXPECT_FLOAT_EQ(o.localPosition().y, 0);
     EXPECT_FLOAT_EQ(o.localScale().x, 2);
+    EXPECT_FLOAT_EQ(sprite->dissolve, 0);
 }
 
 TEST_F(AnimatorTest, AFlipAboutXSurvivesATrackThatOnlyTurnsAboutZ) {
