@@ -1,17 +1,26 @@
 #pragma once
-// Build index 9, the credits, as a plain page for now: the title, a thank-you and the way back to the
-// main menu (a button, or on its own after a while). The outro and the credit pages replace it later.
+// Build index 9, the credits: the outro video (the tower at dawn, the bunny flying home), then three
+// pages through black fades (the team, the music and sounds, the thanks), then the main menu. A skip
+// button ends the video, and then the credits.
 //
-// Paths scripts tap: "UI/Credits/Main Menu".
+// Paths scripts tap: "UI/Skip".
 
 namespace eng {
 class World;
-}
+struct VideoClip;
+}  // namespace eng
 
 namespace content {
 
-inline constexpr float kCreditsSeconds = 12.0f;
+// Seconds of the outro video, each page and one fade cycle.
+inline constexpr float kOutroSeconds = 7.0f;
+inline constexpr float kCreditsPageSeconds[3] = {5.0f, 5.0f, 6.0f};
+inline constexpr float kCreditsFadeSeconds = 1.6f;
+// From the credits' start to the main menu's load when nothing is skipped.
+inline constexpr float kCreditsSeconds = kOutroSeconds + 4 * kCreditsFadeSeconds + 3 * kCreditsFadeSeconds / 2 +
+                                         kCreditsPageSeconds[0] + kCreditsPageSeconds[1] + kCreditsPageSeconds[2];
 
+eng::VideoClip outroClip();
 void buildCredits(eng::World& world);
 
 }  // namespace content

@@ -55,9 +55,14 @@ TEST_F(SceneOrder, OnlyTheIntroHoldsTheStateObject) {
     EXPECT_NE(world->findComponent<game::GameStats>(true), nullptr);
 }
 
-TEST_F(SceneOrder, CreditsReturnToTheMainMenuByTheButtonOrOnTheirOwn) {
+TEST_F(SceneOrder, CreditsReturnToTheMainMenuBySkippingOrOnTheirOwn) {
+    // The first skip ends the outro, the second the credits.
     openWithSave(content::scenes::kCredits);
-    tap("UI/Credits/Main Menu");
+    frames(5);
+    tap("UI/Skip");
+    frames(5);
+    EXPECT_TRUE(world->scenes().isActive(content::scenes::kCredits));
+    tap("UI/Skip");
     EXPECT_TRUE(runUntilScene("Main Menu", 1));
 
     openWithSave(content::scenes::kCredits);
