@@ -549,6 +549,13 @@ def fx_mage_hand_portal(rng):
     return mix((env_adsr(whoomp, 0.05, 0.2, 0.7, 0.3), 0, 0.8), (whoosh(rng, 0.7, 300, 2500), 0, 0.5))
 
 
+def fx_mage_missile(rng):
+    # a blue hand lets go of its orb: a soft glassy chirp that bends down, with a breath of air
+    chirp = env_decay(osc(expo(1400, 620, 0.25), 0.3, "sine", vibrato=(30, 0.04)), 0.12)
+    ring = chime([880, 1320, 1975], 0.35, 0.14)
+    return mix((chirp, 0, 0.7), (ring, 0.02, 0.35), (whoosh(rng, 0.3, 600, 3200), 0, 0.3))
+
+
 def fx_ui_click(rng):
     return mix((blip(1800, 0.04, "square", 0.5, tau=0.01), 0, 0.5), (blip(900, 0.06, "tri", tau=0.02), 0.01, 0.5))
 
@@ -729,6 +736,43 @@ def music_dungeon(rng):
     return render_song(rng, 112, chords, melody, square_lead, bass, drums, arp=set(range(8, 16)))
 
 
+FINAL_A = [
+    "E5:1 G5:1 B5:1 G5:1",
+    "C6:1.5 B5:0.5 A5:1 E5:1",
+    "F#5:1 A5:1 C6:1 A5:1",
+    "B5:3 R:1",
+    "E5:0.5 F#5:0.5 G5:1 B5:1 E6:1",
+    "D6:1 C6:1 A5:1 F#5:1",
+    "G5:1 E5:1 C5:1 E5:1",
+    "D#5:2 F#5:1 B5:1",
+]
+FINAL_B = [
+    "C6:1 B5:1 A5:1 G5:1",
+    "A5:1 G5:1 F#5:1 E5:1",
+    "F#5:1.5 G5:0.5 A5:1 D6:1",
+    "B5:3 R:1",
+    "E6:1 D6:1 B5:1 G5:1",
+    "C6:1 A5:1 F#5:1 D#5:1",
+    "E5:1 B5:1 G5:1 E5:1",
+    "D#5:1 F#5:1 B5:2",
+]
+
+
+def music_final_battle(rng):
+    """The tower's fight: E minor at a driving 140 BPM, a pounding octave bass, the square lead over
+    the arpeggio all the way; the second half turns to C and climbs back to the dominant."""
+    chords = ["Em", "C", "D", "B", "Em", "D", "C", "B", "C", "Am", "D", "B", "Em", "Am", "Em", "B"]
+    melody = [parse_line(m) for m in FINAL_A + FINAL_B]
+    bass = [(0, 0, 0.5), (0.5, 12, 0.5), (1, 0, 0.5), (1.5, 12, 0.5), (2, 0, 0.5), (2.5, 12, 0.5), (3, 7, 0.5), (3.5, 12, 0.5)]
+
+    def drums(bar):
+        fill = bar % 4 == 3
+        return {"k": [0, 1, 2, 3] if not fill else [0, 1, 2, 2.5, 3, 3.5],
+                "s": [1, 3] if not fill else [1, 3, 3.25, 3.5, 3.75],
+                "h": [i * 0.5 for i in range(8)]}
+    return render_song(rng, 140, chords, melody, square_lead, bass, drums, arp=set(range(16)))
+
+
 # ---------------------------------------------------------------- catalogue
 
 # file name (without .wav) -> (recipe, peak level, seamless loop)
@@ -792,6 +836,8 @@ SOUNDS = {
     "MageShieldUp": (fx_mage_shield_up, 0.75, False),
     "MageShieldBreak": (fx_mage_shield_break, 0.8, False),
     "MageHandPortal": (fx_mage_hand_portal, 0.8, False),
+    "MageMissle": (fx_mage_missile, 0.7, False),
+    "FinalBattleMusic": (music_final_battle, 0.75, True),
 }
 
 

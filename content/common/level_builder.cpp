@@ -290,6 +290,17 @@ void wirePauseMenu(const LevelHud& hud, game::GameManager& manager) {
     });
 }
 
+// The ending's white over everything on the HUD's canvas; it lets touches through.
+eng::CanvasGroup& fadeToWhite(const LevelHud& hud) {
+    Object& white = eng::ui::makeGroup(*hud.root, "Fade To White").gameObject();
+    auto& group = white.add<eng::CanvasGroup>();
+    group.alpha = 0;
+    group.blocksRaycasts = false;
+    group.interactable = false;
+    eng::ui::makeImage(white, "White", "sprites/final_battle/white.svg", eng::ui::Place::fill());
+    return group;
+}
+
 std::vector<const char*> sceneSounds(const LevelContent& level) {
     std::vector<const char*> sounds(std::begin(kCommonSounds), std::end(kCommonSounds));
     sounds.insert(sounds.end(), level.sounds.begin(), level.sounds.end());
@@ -384,6 +395,12 @@ void buildLevel(eng::World& world, const LevelContent& level) {
 
     auto& pooler = world.create("ObjectPooler").add<game::ObjectPooler>();
     pooler.pools = levelPools(world.templates(), level);
+
+    if (level.buildFight) {
+        manager.FinalBoss = true;
+        level.buildFight(world, {.camera = &cameraObject, .spawnerUp = places.up, .spawnerDown = places.down,
+                                 .fadeToWhite = &fadeToWhite(hud)});
+    }
 
     auto& loader = world.create("LevelLoader").add<game::LevelLoaderGame>();
     loader.loadingScreen = hud.loadingScreen;

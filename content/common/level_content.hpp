@@ -12,8 +12,10 @@
 #include <vector>
 
 namespace eng {
+class CanvasGroup;
 class Object;
 class Templates;
+class World;
 }  // namespace eng
 
 namespace content {
@@ -62,6 +64,14 @@ struct StageGroups {
     std::vector<StandingEnemy> standing;
 };
 
+// What the builder hands a level that is one fight standing in its scene.
+struct FightPlaces {
+    eng::Object* camera = nullptr;
+    eng::Object* spawnerUp = nullptr;    // "Enemy Spawner (Up)", with the first stage's groups
+    eng::Object* spawnerDown = nullptr;  // "Enemy Spawner (Down)"
+    eng::CanvasGroup* fadeToWhite = nullptr;  // over the whole screen, transparent
+};
+
 struct LevelContent {
     int level = 1;                  // 1 to 6: the scene's name and build index (game/core/scenes.hpp)
     std::string bannerKey;          // the stage banner's row in the level language table
@@ -74,6 +84,10 @@ struct LevelContent {
     // Registers the families' and the boss's templates under "Prefabs/"; entries that borrow another
     // level's families name the same function, and it runs once.
     void (*registerTemplates)(eng::Templates&) = nullptr;
+    // A level that is one fight standing in its scene, the last (the final battle): it builds the fight.
+    // Such a level has no timed end and no store after it (GameManager.FinalBoss); its spawners wait for
+    // the fight to switch them on.
+    void (*buildFight)(eng::World&, const FightPlaces&) = nullptr;
 };
 
 }  // namespace content

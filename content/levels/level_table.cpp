@@ -2,6 +2,7 @@
 
 #include "content/common/level_builder.hpp"
 #include "content/levels/dungeon/dungeon_entry.hpp"
+#include "content/levels/final_battle/final_battle_entry.hpp"
 #include "content/levels/library/library_entry.hpp"
 #include "engine/core/world.hpp"
 #include "game/core/scenes.hpp"
@@ -13,7 +14,7 @@ namespace content {
 
 namespace {
 
-// Until their own families and bosses are made, levels 3 to 6 play the Library's under their own names.
+// Until their own families and bosses are made, levels 3 to 5 play the Library's under their own names.
 std::vector<LevelContent> makeTable() {
     return {
         library::level(),
@@ -21,7 +22,7 @@ std::vector<LevelContent> makeTable() {
         library::borrowedBy(3, "FrozenRoom"),
         library::borrowedBy(4, "InnerJungle"),
         library::borrowedBy(5, "SteampunkPortalRoom"),
-        library::borrowedBy(6, "FinalBattle"),
+        final_battle::level(),
     };
 }
 

@@ -12,7 +12,9 @@
 #include "engine/ui/slider.hpp"
 #include "game/bosses/blue_mage/blue_hand.hpp"
 #include "game/bosses/blue_mage/blue_mage.hpp"
+#include "game/bosses/blue_mage/names.hpp"
 #include "game/bosses/blue_mage/spawn_hand.hpp"
+#include "game/bosses/common/pool_carrier.hpp"
 #include "game/bosses/shadow_mage/names.hpp"
 #include "game/bosses/shadow_mage/shadow_mage.hpp"
 #include "game/bosses/shadow_mage/shadow_shield.hpp"
@@ -43,7 +45,8 @@ struct HandPlace {
 };
 constexpr HandPlace kDrifting[4] = {{3.6f, 0}, {2.2f, 0}, {4.6f, 0}, {1.3f, 0}};
 constexpr HandPlace kFollowing[3] = {{2.9f, 0}, {1.8f, 1.7f}, {4.0f, -1.7f}};
-constexpr float kSpawnerX = 2.6f, kSpawnerHeight = 3.5f;
+constexpr float kSpawnerX = 4.0f, kSpawnerHeight = 3.5f;
+constexpr float kRiderAhead = 7.4f;  // FollowCamerMovement keeps its object this far right of the camera
 constexpr float kTokenSpawnerX = 10.5f;  // just past the right edge: tokens drift in
 
 Object& child(Object& parent, const std::string& name, Vec3 at) {
@@ -131,14 +134,19 @@ void buildBlueMage(Object& root, FinalBattleFight& fight) {
     fight.blueMask = &mask;
 }
 
-game::EnemySpawner& handSpawner(Object& root, const char* name, float y, bool below) {
-    Object& place = child(root, name, {kSpawnerX, y, 0});
-    Object& container = child(place, "Enemy Container", {});
-    auto& spawner = place.add<game::EnemySpawner>();
-    spawner.enemyName = handGroupNames(below);
-    spawner.enemyContainer = &container;
-    place.setActive(false);
-    return spawner;
+// The scene's own place when it has one (its groups are the level entry's), or one of the rig's.
+game::EnemySpawner& handSpawner(Object& root, Object* scenePlace, const char* name, float y, bool below) {
+    Object* place = scenePlace;
+    game::EnemySpawner* spawner = place ? place->get<game::EnemySpawner>() : nullptr;
+    if (!spawner) {
+        if (!place) place = &child(root, name, {kSpawnerX, y, 0});
+        Object& container = child(*place, "Enemy Container", {});
+        spawner = &place->add<game::EnemySpawner>();
+        spawner->enemyContainer = &container;
+    }
+    if (spawner->enemyName.empty()) spawner->enemyName = handGroupNames(below);
+    place->setActive(false);  // until the Shadow Mage fights
+    return *spawner;
 }
 
 void buildShadowMage(Object& root, const FightSetUp& setUp, FinalBattleFight& fight) {
@@ -180,8 +188,8 @@ void buildShadowMage(Object& root, const FightSetUp& setUp, FinalBattleFight& fi
     auto& shield = shieldObject.add<game::ShadowShield>();
     shieldObject.setActive(false);
 
-    fight.spawnerUp = &handSpawner(root, "Enemy Spawner (Up)", kSpawnerHeight, false);
-    fight.spawnerDown = &handSpawner(root, "Enemy Spawner (Down)", -kSpawnerHeight, true);
+    fight.spawnerUp = &handSpawner(root, setUp.spawnerUp, "Enemy Spawner (Up)", kSpawnerHeight, false);
+    fight.spawnerDown = &handSpawner(root, setUp.spawnerDown, "Enemy Spawner (Down)", -kSpawnerHeight, true);
     Object& tokens = child(root, "Token Spawner", {kTokenSpawnerX, 0, 0});
     tokens.add<game::TokenSpawnerShadow>();
     tokens.setActive(false);
@@ -213,9 +221,17 @@ void buildShadowMage(Object& root, const FightSetUp& setUp, FinalBattleFight& fi
 FinalBattleFight buildFinalBattleFight(eng::World& world, const FightSetUp& setUp) {
     if (!world.templates().contains(game::shadow_mage_names::kMissilePrefab)) registerFinalBattleTemplates(world.templates());
     FinalBattleFight fight;
-    Object& root = world.create("Final Battle");
-    if (setUp.camera) root.add<game::FollowCamerMovement>().CameraTarget = setUp.camera;
-    fight.root = &root;
+    Object& rider = world.create("Final Battle");
+    Object* arena = &rider;
+    if (setUp.camera) {
+        rider.add<game::FollowCamerMovement>().CameraTarget = setUp.camera;
+        arena = &child(rider, "Arena", {-kRiderAhead, 0, 0});
+        // The hands' missiles fly in the fight's frame: slow toward the character, and able to catch the
+        // mage when a kick sends one back.
+        rider.add<game::PoolCarrier>().tag = std::string(game::blue_mage_names::kMageMissleTag);
+    }
+    Object& root = *arena;
+    fight.root = &rider;
     buildShadowMage(root, setUp, fight);
     buildBlueMage(root, fight);
     fight.blueMage->ShadowMage = &fight.shadowMage->gameObject();

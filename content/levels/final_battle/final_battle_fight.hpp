@@ -34,6 +34,10 @@ inline constexpr float kShadowMageHealth = 400;
 struct FightSetUp {
     eng::Object* camera = nullptr;          // the rig follows it along x
     eng::CanvasGroup* fadeToWhite = nullptr;  // the ending's white overlay
+    // The scene's spawner places, when it has them (they ride with the camera 4 units right of its
+    // centre); otherwise the rig makes its own there.
+    eng::Object* spawnerUp = nullptr;
+    eng::Object* spawnerDown = nullptr;
 };
 
 struct FinalBattleFight {

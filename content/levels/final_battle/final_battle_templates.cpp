@@ -60,7 +60,8 @@ void buildMageMissle(Object& container) {
     hurts(shot);
     circle(shot, 0.28f);
     shot.add<eng::AudioSource>().clip = sound(container.world(), art::kMageMissileSound);
-    shot.add<game::MageMissle>();
+    // Slow, yet across the screen within its 3 s from the farthest hand.
+    shot.add<game::MageMissle>().speed = 4;
 }
 
 void buildShadowMissle(Object& root) {
@@ -138,7 +139,8 @@ void buildArrow(Object& root) {
     body.gravityScale = 0;
     circle(root, 0.3f).continuous = true;
     auto& arrow = root.add<game::ShieldBreakPowerUp>();
-    arrow.speed = 11;
+    // Well past the camera's 10 units a second, so it closes on a mage who rides along with it.
+    arrow.speed = 24;
     arrow.RotateSpeed = 220;  // turns hard enough to reach a head that drifts up and down
     arrow.damage = 10;
 }

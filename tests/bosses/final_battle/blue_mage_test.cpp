@@ -250,7 +250,7 @@ TEST_F(MageMissleShots, EachHandOutLastsThreeSecondsOfItsOwn) {
     EXPECT_TRUE(container.activeSelf());
     seconds(1.6);
     EXPECT_FALSE(container.activeSelf());
-    EXPECT_NEAR(m.gameObject().position().x, -3 * 3.1f, 0.3f) << "3 units a second to the left";
+    EXPECT_NEAR(m.gameObject().position().x, -m.speed * 3, 0.2f) << "at its speed, to the left, for its 3 s";
 }
 
 class BlueMageWithoutMissiles : public BlueMageFight {

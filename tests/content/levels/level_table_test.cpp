@@ -34,7 +34,10 @@ TEST_F(LevelTable, EveryEntryResolvesItsPoolsGroupsAndBossUnderPrefabs) {
         levels.insert(level.level);
         for (const content::PoolEntry& pool : level.pools)
             EXPECT_TRUE(templates.contains(content::prefabPath(pool.tag))) << pool.tag;
-        for (const content::StageGroups& stage : level.stages) {
+        // A standing fight sends groups from its first stage's spawners only, and has no boss stage.
+        const size_t stages = level.buildFight ? 1 : level.stages.size();
+        for (size_t s = 0; s < stages; ++s) {
+            const content::StageGroups& stage = level.stages[s];
             EXPECT_FALSE(stage.up.empty());
             EXPECT_FALSE(stage.down.empty());
             for (const auto* side : {&stage.up, &stage.down})
@@ -42,7 +45,7 @@ TEST_F(LevelTable, EveryEntryResolvesItsPoolsGroupsAndBossUnderPrefabs) {
             for (const content::StandingEnemy& standing : stage.standing)
                 EXPECT_TRUE(templates.contains(content::prefabPath(standing.name))) << standing.name;
         }
-        EXPECT_TRUE(templates.contains(content::prefabPath(level.bossName))) << level.bossName;
+        if (!level.buildFight) EXPECT_TRUE(templates.contains(content::prefabPath(level.bossName))) << level.bossName;
         for (int stage = 1; stage <= 3; ++stage)
             for (const std::string& line : content::stageBannerLines(level.bannerKey, stage)) EXPECT_FALSE(line.empty());
         const eng::SceneInfo* scene = world->scenes().find(game::scenes::levelScene(level.level));

@@ -1,0 +1,56 @@
+#include "content/levels/final_battle/final_battle_entry.hpp"
+
+#include "content/levels/final_battle/final_battle_fight.hpp"
+#include "content/levels/final_battle/final_battle_templates.hpp"
+#include "game/bosses/blue_mage/names.hpp"
+#include "game/core/tags.hpp"
+
+namespace content::final_battle {
+
+namespace {
+
+void buildFight(eng::World& world, const FightPlaces& places) {
+    buildFinalBattleFight(world, {.camera = places.camera,
+                                  .fadeToWhite = places.fadeToWhite,
+                                  .spawnerUp = places.spawnerUp,
+                                  .spawnerDown = places.spawnerDown});
+}
+
+LevelContent makeLevel() {
+    LevelContent l;
+    l.level = 6;
+    l.bannerKey = "FinalBattle";
+    // Dusk over the tower's outside above the line; below it the same walls in the shadow's violet,
+    // lit by its own cold stars.
+    l.scenery.layers = {{"Far Tower", "sprites/final_battle/far_tower.svg", 40, -30, "sprites/final_battle/far_tower_shadow.svg"},
+                        {"Middle Walls", "sprites/final_battle/middle_walls.svg", 20, -20},
+                        {"Near Battlements", "sprites/final_battle/near_battlements.svg", 8, -10,
+                         "sprites/final_battle/near_battlements_shadow.svg"}};
+    l.scenery.normalTint = {1.0f, 0.88f, 0.8f, 1};
+    l.scenery.mirroredTint = {0.8f, 0.72f, 1.0f, 1};
+    l.scenery.sky = eng::Color::hex("#1b1533");
+    // Rifts come often: the tokens and the hands are in both worlds.
+    l.scenery.rifts = {60, 120, 180, 240, 300, 360, 420, 480, 540, 600, 660, 720, 780, 840, 900, 960, 1020,
+                       1080, 1140, 1200, 1260, 1320, 1380, 1440, 1500, 1560, 1620, 1680, 1740, 1800, 1860, 1920};
+    l.scenery.levelEnd = 4000;
+    l.music = "FinalBattleMusic";
+    l.sounds = {"MageTransform", "MageLaser", "MageShieldUp", "MageShieldBreak", "MageHandPortal"};
+    // The Shadow Mage's two spawners send hand groups; they wait switched off until it fights.
+    l.stages[0] = {handGroupNames(false), handGroupNames(true)};
+    // Seven hands, each throwing at most every 2.5 s, missiles living 3 s: about nine out at once.
+    l.pools = {{std::string(game::blue_mage_names::kMageMissleTag), 12},
+               {"ShadowToken", 4},
+               {std::string(game::tags::kShadowTokenArrow), 3}};
+    l.registerTemplates = registerFinalBattleTemplates;
+    l.buildFight = buildFight;
+    return l;
+}
+
+}  // namespace
+
+const LevelContent& level() {
+    static const LevelContent finalBattle = makeLevel();
+    return finalBattle;
+}
+
+}  // namespace content::final_battle

@@ -1,0 +1,16 @@
+#include "game/bosses/common/pool_carrier.hpp"
+
+#include "engine/core/object.hpp"
+#include "engine/core/world.hpp"
+
+namespace game {
+
+void PoolCarrier::update() {
+    if (carried_) return;
+    if (eng::Object* container = world().find(tag + " Container")) {
+        container->setParent(&gameObject(), true);
+        carried_ = true;
+    }
+}
+
+}  // namespace game
