@@ -86,7 +86,8 @@ Links stageLinks(eng::World& world) {
         l("ProgressBar", manager->ProgressBar), l("PowerRarity", manager->PowerRarity), l("manager cha", manager->cha);
         l("ThePauseButton", manager->ThePauseButton), l("StartAnimationUi", manager->StartAnimationUi);
         l("MusicSlider", manager->MusicSlider), l("SoundSlider", manager->SoundSlider);
-        l("bossName", !manager->bossName.empty());
+        // A standing fight (the final battle) creates no boss at a boss stage.
+        l("bossName", !manager->bossName.empty() || manager->FinalBoss);
     }
     if (loader) {
         l("loadingScreen", loader->loadingScreen), l("LoadingSlider", loader->LoadingSlider);
