@@ -31,7 +31,8 @@ const std::array<const char*, game::kRunes + 1> kSpanishNames = {
 
 constexpr float kSlotX = 290;  // the slots' column, from the page's left edge
 
-eng::Vec2 slotCentre(int slot) { return {kSlotX, slot == 1 ? 770.0f : 510.0f}; }  // from the bottom-left
+// Over a slot's name and unequip button, leaving its picture in view; from the page's bottom-left.
+eng::Vec2 slotCentre(int slot) { return {kSlotX + 100, slot == 1 ? 650.0f : 390.0f}; }
 
 // An element centred at a point measured from the page's bottom-left corner.
 Place fromCorner(eng::Vec2 centre, eng::Vec2 size) { return {{0, 0}, {0, 0}, {0.5f, 0.5f}, centre, size}; }
@@ -141,7 +142,7 @@ game::RuneSystem& buildRuneForge(eng::Object& store, eng::Object& canvas, game::
         // Over the slot's picture, where the page shows it.
         const eng::Vec2 at = slotCentre(slot);
         eng::Button& pick = ui::makeButton(chooser.gameObject(), "Slot " + std::to_string(slot), "Select",
-                                           fromCorner(at, {420, 130}));
+                                           fromCorner(at, {250, 110}));
         addClick(pick, audio);
         (slot == 1 ? language.RuneSlot1Select : language.RuneSlot2Select) = ui::captionOf(pick);
         (slot == 1 ? runes.ButtonSelcetRune1 : runes.ButtonSelcetRune2) = &pick.gameObject();

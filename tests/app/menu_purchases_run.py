@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The main menu played by a script over a prepared save, as a player would: every purchase of the
 crystal store and the rune forge, a trip to the background while the device clock moves on, and a
-screenshot. The save is read back with the save tool and must say exactly what was bought.
+screenshot; then the timed reward collected and the clock set back and forward across later starts. The
+save is read back with the save tool and must say exactly what was bought and how much time is left.
 
     menu_purchases_run.py STARHOLLOW STARHOLLOW_SAVE WORK_DIR
 """
@@ -106,6 +107,39 @@ for field in ("PortalBoostBought", "fenixfetherBought", "ExtraHeartsBought", "Ma
               "RadishMissleLevel", "KickReflectLevel", "MagicLaserLevel", "levelReached", "Coins"):
     if record.get(field) != prepared[field]:
         failures.append(f"{field}: saved {record.get(field)!r}, expected it unchanged ({prepared[field]!r})")
+
+
+def visit(name, script_text, seconds):
+    """Another start of the game over the same folder; the save as the tool reads it afterwards."""
+    path = os.path.join(work, name + ".txt")
+    with open(path, "w") as f:
+        f.write(script_text)
+    r = subprocess.run([game, "--headless", "--data-dir", data, "--scene", "Main Menu", "--seed", "3",
+                        "--fixed-dt", "0.016666", "--seconds", str(seconds), "--script", path],
+                       env=env, capture_output=True, text=True, timeout=600)
+    if r.returncode != 0 or "script: no control at" in r.stdout + r.stderr:
+        failures.append(f"{name}: the run failed or a tap found no control")
+    d = subprocess.run([save_tool, "dump", data], capture_output=True, text=True, timeout=30)
+    return json.loads(d.stdout) if d.returncode == 0 else {}
+
+
+# The reward is taken (30 crystals, five hours again); away, the clock is set back an hour: nothing changes.
+after = visit("collect-and-clock-back", """
+0.3  tap UI/Main Menu/Get Crystals
+0.8  tap UI/Crystal Reward/Frame/Watch
+1.2  tap UI/Crystal Reward Collect/Frame/Collect
+1.6  background
+1.7  clock -3600
+1.8  foreground
+""", 3)
+if after.get("Crystals") != expected["Crystals"] + 30:
+    failures.append(f"after collecting: {after.get('Crystals')!r} crystals, expected {expected['Crystals'] + 30}")
+if not 17990 <= after.get("TimeReward", -1) <= 18000:
+    failures.append(f"after the clock went back: {after.get('TimeReward')!r} s left, expected about 18000")
+# Away again, the clock set six hours on: the reward is ready at the next start.
+after = visit("clock-forward", "0.3  background\n0.4  clock +21600\n0.5  foreground\n", 1)
+if after.get("TimeReward") != 0:
+    failures.append(f"after six hours away: {after.get('TimeReward')!r} s left, expected 0")
 
 if failures:
     print("\n".join(failures))

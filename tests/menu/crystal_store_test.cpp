@@ -11,6 +11,8 @@
 #include "game/menu/level_select.hpp"
 #include "game/menu/power_menu.hpp"
 #include "game/menu/power_menu_description.hpp"
+#include "engine/platform/device_clock.hpp"
+#include "game/state/save_date.hpp"
 #include "support/log_capture.hpp"
 
 #include <gtest/gtest.h>
@@ -311,4 +313,27 @@ TEST_F(CrystalStore, DetailsNameWhatTheyShowInEveryLanguageFrenchReadingTheEngli
     }
     // The feather's French description is the table's own.
     EXPECT_EQ(text("UI/Power Up Details/Frame/Description"), "When you die heal to full once");
+}
+
+TEST_F(CrystalStore, ASaveWithEveryIndexOutOfRangeOpensTheMenuWithOneLineForEach) {
+    testing_support::LogCapture log;
+    open([](game::GameStats& s) {
+        s.Rune1ID = 12;
+        s.Rune2ID = -1;
+        s.MagicLaserLevel = 9;
+        s.leveBoughtID = 7;
+        s.timedReward = 99999;
+        s.timedRewardLastDate = game::encodeLocalMoment(eng::utcTicksNow());
+    });
+    run(1.5);
+    EXPECT_EQ(stats().Rune1ID, 0);
+    EXPECT_EQ(stats().Rune2ID, 0);
+    EXPECT_EQ(stats().MagicLaserLevel, 4);
+    EXPECT_NEAR(saved().TimeReward, 18000, 3);
+    EXPECT_EQ(saved().Rune1Id, 0);
+    EXPECT_EQ(menutest::linesWith(log, "saved rune 12 of slot 1"), 1);
+    EXPECT_EQ(menutest::linesWith(log, "saved rune -1 of slot 2"), 1);
+    EXPECT_EQ(menutest::linesWith(log, "saved level 9 of Magic Laser"), 1);
+    EXPECT_EQ(menutest::linesWith(log, "saved start level 7"), 1);
+    EXPECT_EQ(menutest::linesWith(log, "saved countdown 99999"), 1);
 }
