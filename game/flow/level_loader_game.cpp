@@ -160,6 +160,7 @@ void LevelLoaderGame::leaveScenery(bool forMainMenu) {
 
 void LevelLoaderGame::backToMainMenu() {
     leavingForMainMenu_ = true;
+    if (cha) cha->LeaveLevel();
     if (GameStats* stats = GameStats::stats.get()) {
         stats->ResetStats();
         stats->RunInProgress = false;
@@ -174,6 +175,7 @@ void LevelLoaderGame::backToMainMenu() {
 
 void LevelLoaderGame::backtoMainMenuPauseButton() {
     leavingForMainMenu_ = true;
+    if (cha) cha->LeaveLevel();
     if (GameStats* stats = GameStats::stats.get()) stats->SaveStats();
     if (loadingScreen) loadingScreen->setActive(true);
     // Leaving ends the pause: while it stood, GameManager would hold game time at 0 through the frames

@@ -135,7 +135,8 @@ void character::update() {
     checkDeath();
     updatePoison();
     moveForward(dt);
-    if (GameStats* stats = GameStats::stats.get()) {
+    // A run being left is the state object's alone: a dead run's reset must not get its coins back.
+    if (GameStats* stats = GameStats::stats.get(); stats && !leavingLevel_) {
         stats->coins = coins;
         stats->crystals = crystal;
     }

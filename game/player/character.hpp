@@ -121,6 +121,11 @@ public:
     bool LaserSFXPlaying = false;
     bool IsInmortal = false;
 
+    // The level's way out to the main menu has begun: from now on the character writes nothing more of
+    // the run into the state object and cannot be hurt, whatever the play behind the loading screen does.
+    void LeaveLevel() { leavingLevel_ = true; }
+    bool leavingLevel() const { return leavingLevel_; }
+
     // --- rise and sink, bound to the full-screen hold control ---
     void Float();
     void Fall();
@@ -171,6 +176,7 @@ private:
     void endHold(const eng::Ref<eng::LineRenderer>& beam, const eng::Ref<eng::Object>& startEffect,
                  const eng::Ref<eng::Object>& endEffect, eng::Ref<HoldButton>& control, std::string_view controlPath);
     eng::Ref<HoldButton> lightHold_, darkHold_;  // the hold controls a stop resets, found on first use
+    bool leavingLevel_ = false;
     // game/powers/character_powers.cpp: UsedPower's work. False when the cast fired nothing because its
     // pool is missing; the entry point then takes no mana.
     bool firePower(int id, float damage);

@@ -49,6 +49,7 @@ void character::updateHearts() {
 // --- contacts with enemies and their shots ---
 
 void character::hitByEnemy(eng::Object& other) {
+    if (leavingLevel_) return;
     if (shielded) {
         if (BlockEffect) world().instantiate(*BlockEffect, other.position(), {});
         if (ShieldHealthAbsorb) {
@@ -84,7 +85,7 @@ void character::hitByEnemy(eng::Object& other) {
 
 void character::LoseHealth(int damage, float colorR, float colorG, float colorB, float colorA, bool hit, float,
                            float) {
-    if (hit) {
+    if (hit && !leavingLevel_) {
         Health -= damage;
         if (animator) animator->setTrigger("GotHit");
         startSequence(GetInvulnerable());
