@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <system_error>
 #include <utility>
 
 #include "engine/core/log.hpp"
@@ -110,14 +111,23 @@ bool Storage::write(std::string_view name, std::string_view bytes) {
         return false;
     }
     File& file = fileNamed(name);
-    if (writer_ == Writer::Caller) return replace(file, bytes);
-    handOver(file, bytes);
+    if (writer_ == Writer::Caller || noThread_ || !handOver(file, bytes)) return replace(file, bytes);
     return true;
 }
 
-void Storage::handOver(File& file, std::string_view bytes) {
+bool Storage::handOver(File& file, std::string_view bytes) {
     {
         std::lock_guard lock(mutex_);
+        if (!thread_.joinable()) {
+            try {
+                thread_ = std::thread([this] { runWriter(); });
+            } catch (const std::system_error& e) {
+                // A system out of threads still saves, on the frame as before.
+                log::error(std::string("storage: no writer thread (") + e.what() + "): saves are written on the frame");
+                noThread_ = true;
+                return false;
+            }
+        }
         // The slot keeps its room between saves, so a warm save copies without allocating.
         if (file.pending.capacity() < bytes.size()) file.pending.reserve(std::max(2 * bytes.size(), kSlotRoom));
         file.pending.assign(bytes.data(), bytes.size());
@@ -125,9 +135,9 @@ void Storage::handOver(File& file, std::string_view bytes) {
             file.queued = true;
             queue_.push_back(&file);
         }
-        if (!thread_.joinable()) thread_ = std::thread([this] { runWriter(); });
     }
     wake_.notify_one();
+    return true;
 }
 
 void Storage::runWriter() {

@@ -142,6 +142,7 @@ private:
     Writer writer_;
     std::map<std::string, File, std::less<>> files_;
     size_t writesAsked_ = 0;
+    bool noThread_ = false;  // the writer thread could not be started: the caller writes
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;  // the writer: work or stop
@@ -153,7 +154,8 @@ private:
     std::thread thread_;
 
     File& fileNamed(std::string_view name);
-    void handOver(File& file, std::string_view bytes);
+    // False when no writer thread can be had: the caller then writes the file itself.
+    bool handOver(File& file, std::string_view bytes);
     void runWriter();
     // The crash-safe replace of one file; logs its failure. Called on the writer's thread.
     bool replace(File& file, std::string_view bytes);
