@@ -49,8 +49,10 @@ LevelContent makeLevel() {
                                                 {mirrored(kShamanGoblin), {1.5f, -5.2f, 0}}};
     l.stages[0].standing = shamans;
     l.stages[1].standing = shamans;
-    l.stages[1].standing.push_back({kRayCarrier, {7.4f, 3.25f, 0}, false});
-    l.stages[1].standing.push_back({mirrored(kRayCarrier), {7.4f, -3.25f, 0}, false});
+    // Beams 2.4 and 5.6 from the line: while they stand, the wide lane along the floor and the one
+    // in the middle stay open.
+    l.stages[1].standing.push_back({kRayCarrier, {7.4f, 4.0f, 0}, false});
+    l.stages[1].standing.push_back({mirrored(kRayCarrier), {7.4f, -4.0f, 0}, false});
     l.registerTemplates = registerTemplates;
     return l;
 }

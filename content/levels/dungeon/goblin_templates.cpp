@@ -132,18 +132,20 @@ struct Herd {
     std::vector<Member> members;
 };
 
-// Shield bearers stand in front (to the left), archers shoot past them.
+// Shield bearers stand in front (to the left), archers shoot past them. Each herd covers a high, a
+// middle or a low lane with its arrows, so that no height is safe for long, and leaves others free:
+// from the spawner's place 3.5 from the line, an offset of -2.4 shoots along a unit over the line.
 const std::vector<Herd>& herds() {
     using K = Kind;
     static const std::vector<Herd> all = {
-        {"GoblinHerd/Archer Pair", 1, {{K::Archer, {0, 1.0f}}, {K::Archer, {1.3f, -1.0f}}}},
-        {"GoblinHerd/Shield And Archer", 1, {{K::Shield, {0, 0}}, {K::Archer, {1.6f, 1.1f}}}},
-        {"GoblinHerd/Shield Wall", 1, {{K::Shield, {0, 1.1f}}, {K::Shield, {0.4f, -1.1f}}}},
-        {"GoblinHerd/Archer Trio", 2, {{K::Archer, {0, 0}}, {K::Archer, {1.3f, 1.3f}}, {K::Archer, {1.3f, -1.3f}}}},
+        {"GoblinHerd/Archer Pair", 1, {{K::Archer, {0, 0.6f}}, {K::Archer, {1.3f, -2.4f}}}},
+        {"GoblinHerd/Shield And Archer", 1, {{K::Shield, {0, 0.4f}}, {K::Archer, {1.6f, -2.3f}}}},
+        {"GoblinHerd/Low Guard", 1, {{K::Shield, {0, -1.2f}}, {K::Archer, {1.5f, -2.4f}}, {K::Archer, {1.9f, 1.3f}}}},
+        {"GoblinHerd/High Archers", 2, {{K::Archer, {0, 0.6f}}, {K::Archer, {1.3f, 1.6f}}}},
+        {"GoblinHerd/Low Pair", 2, {{K::Archer, {0, -2.4f}}, {K::Archer, {1.3f, 0.6f}}}},
         {"GoblinHerd/Shielded Archers", 2,
-         {{K::Shield, {0, 0.6f}}, {K::Archer, {1.5f, 1.5f}}, {K::Archer, {1.6f, -0.9f}}}},
-        {"GoblinHerd/Phalanx", 2,
-         {{K::Shield, {0, 1.2f}}, {K::Shield, {0.3f, -1.1f}}, {K::Archer, {1.7f, 0.5f}}, {K::Archer, {2.6f, -0.6f}}}},
+         {{K::Shield, {0, 0}}, {K::Archer, {1.5f, 1.5f}}, {K::Archer, {1.6f, -2.3f}}}},
+        {"GoblinHerd/Phalanx", 2, {{K::Shield, {0, 1.2f}}, {K::Shield, {0.3f, -1.6f}}, {K::Archer, {1.7f, -1.0f}}}},
     };
     return all;
 }

@@ -35,8 +35,14 @@ constexpr const char* kMageCastSprite = "sprites/mage_goblin/mage_goblin_cast.sv
 constexpr const char* kFireBallSprite = "sprites/mage_goblin/goblin_fire_ball.svg";
 constexpr eng::Vec2 kMageSize{240.0f / 108, 270.0f / 108};
 constexpr eng::Vec2 kFireBallSize{128.0f / 108, 80.0f / 108};
-// The mage stands to the right of the screen's middle, a little in from his container's place.
-constexpr eng::Vec3 kBodyAt{3.2f, 0, 0};
+// The mage stands well right of the middle, and his trolls (6.2 to his left) stand clear of the
+// character's place at the left of the screen: they throw their slashes from there. He hangs 2.8
+// toward the line from his container's 4.95, low enough that his aimed fire balls reach a character
+// flying along the line.
+constexpr eng::Vec3 kBodyAt{1.6f, -2.8f, 0};
+constexpr float kDropTowardLine = 2.8f;
+// Slower than the Wyrm's: thrown from nearer, it still leaves a moment to get out of its way.
+constexpr float kFireBallSpeed = -16;
 const eng::Vec3 kRest{1, 1, 1};
 const eng::Vec3 kTiny{0.05f, 0.05f, 1};
 const Color kSmoke{0.6f, 1, 0.6f, 0};
@@ -53,10 +59,11 @@ std::shared_ptr<const eng::AnimationGraph> mageGraph() {
                          .sprites({{0, kMageCastSprite}, {0.6f, kMageSprite}})
                          .event(0.6f, ev(bn::kActivateColliderEvent))
                          .build();
+        // Breathes while he waits; his place in his container is his own to keep (he hangs toward the
+        // line in either world), so no clip moves him.
         auto idle = ClipBuilder("Idle", 1.6f)
                         .loop()
-                        .positionY({{0, 0}, {0.8f, 0.15f}, {1.6f, 0}})
-                        .scale({{0, kRest}})
+                        .scale({{0, kRest}, {0.8f, {1.03f, 0.97f, 1}}, {1.6f, kRest}})
                         .color({{0, Color::white()}})
                         .sprites({{0, kMageSprite}})
                         .build();
@@ -130,6 +137,7 @@ void buildMage(Object& root) {
     mage.bossCollider = &box;
     mage.anim = body.get<eng::Animator>();
     mage.bodyRenderer = &look;
+    mage.dropTowardLine = kDropTowardLine;
     mage.healthBar = addBossHealthBar(body, kMageFullHealth);
 }
 
@@ -141,7 +149,7 @@ void buildFireBall(Object& container) {
     auto& voice = ball.add<eng::AudioSource>();
     voice.clip = soundClip(container.world(), "GoblinFireBall");
     voice.volume = 0.7f;
-    ball.add<game::WyrmFireBall>();
+    ball.add<game::WyrmFireBall>().speed = kFireBallSpeed;
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ void MageGoblin::onCreate() {
     attackTime = drawAttackTime(3, 4);
     invokeTime = drawInvokeTime();
     updateWorldFlag(*container);
+    hangInWorld();
     if (anim)
         anim->registerEvent(std::string(mage_goblin_names::kAttackEvent), *this, [this] { Attack(); });
 }
@@ -93,7 +94,16 @@ void MageGoblin::update() {
         if (GameStats* stats = GameStats::stats.get()) stats->bossDead = true;
     }
     if (container) updateWorldFlag(*container);
+    hangInWorld();
+}
+
+// Below the line the world hangs upside down, and so does he: turned over, hanging up toward the line.
+void MageGoblin::hangInWorld() {
     if (eng::SpriteRenderer* r = bodyRenderer.get()) r->flipY = bossTop;
+    if (!container || container.get() == &gameObject()) return;
+    eng::Vec3 p = gameObject().localPosition();
+    p.y = bossTop ? dropTowardLine : -dropTowardLine;
+    gameObject().setLocalPosition(p);
 }
 
 void MageGoblin::Invoke() {

@@ -38,6 +38,8 @@ public:
     eng::Ref<eng::Object> container;  // the template's root: moved between the worlds
     // Turned over with him in the mirrored world.
     eng::Ref<eng::SpriteRenderer> bodyRenderer;
+    // How far his body hangs from his container's height toward the line, in either world.
+    float dropTowardLine = 0;
 
     static constexpr float kLowerHeight = -4.95f, kUpperHeight = 4.95f;
     static constexpr float kTrollsBehind = 6.2f;  // trolls stand this far left of him
@@ -60,6 +62,7 @@ public:
 private:
     eng::Sequence InvokeTime();
     void takeTrolls();
+    void hangInWorld();
     eng::Object* takeTroll(eng::Ref<trollGoblin>& cs, int id, eng::Vec3 at);
     void summon(eng::Ref<eng::Object>& troll, eng::Ref<trollGoblin>& cs, eng::Vec3 at);
     bool trollAlive(const eng::Ref<trollGoblin>& cs) const;

@@ -1,6 +1,7 @@
 #include "enemies/goblins/goblin_fixture.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "game/bosses/mage_goblin/mage_goblin.hpp"
 #include "game/bosses/wyrm/wyrm_fire_ball.hpp"
 #include "game/enemies/common/enemy_health.hpp"
@@ -73,11 +74,29 @@ TEST_F(MageFight, TakesBothTrollsFromThePoolAtItsStartAndKeepsThemDownUntilItsFi
     EXPECT_FALSE(mage->troll1Object->activeSelf());
     EXPECT_FALSE(mage->troll2Object->activeSelf());
     EXPECT_FALSE(playing("Troll_Spawn"));
-    EXPECT_FLOAT_EQ(health->maxHealth, 200);
+    EXPECT_FLOAT_EQ(health->maxHealth, 150);
     EXPECT_FALSE(stats->bossDead);
     EXPECT_GE(mage->invokeTime, 8 - 0.1f);
     EXPECT_LE(mage->invokeTime, 15);
     EXPECT_EQ(mage->troll2Object->localScale(), (eng::Vec3{1, -1, 0}));
+}
+
+TEST_F(MageFight, HeHangsTowardTheLineInEitherWorldTurnedOverBelowIt) {
+    spawnMage();
+    struct Case {
+        float containerHeight;
+        float bodyHeight;
+        bool turnedOver;
+    };
+    for (const Case& c : {Case{4.95f, 4.95f - mage->dropTowardLine, false}, Case{-4.95f, -4.95f + mage->dropTowardLine, true}}) {
+        SCOPED_TRACE(c.containerHeight);
+        root->setPosition({root->position().x, c.containerHeight, 0});
+        frames(1);
+        EXPECT_EQ(mage->bossTop, c.turnedOver);
+        EXPECT_NEAR(mage->gameObject().position().y, c.bodyHeight, 1e-4);
+        EXPECT_EQ(mage->bodyRenderer->flipY, c.turnedOver);
+    }
+    EXPECT_GT(mage->dropTowardLine, 0);
 }
 
 TEST_F(MageFight, ASummoningBringsBothTrollsOneInEachWorldTheSecondUpsideDownAndNothingOfItNaN) {
@@ -253,7 +272,8 @@ TEST_F(MageFight, WhenTheMageDiesEveryLivingTrollFallsAtOnce) {
 TEST_F(MageFight, AFireBallKickedBackWithAimFliesAtTheMageAndCostsHimTen) {
     spawnMage();
     seconds(1);
-    player->setPosition({-5, 4.85f, 0});  // level with his hand: the ball flies straight along
+    const float hand = mage->gameObject().position().y + MageGoblin::kHandOffset.y;
+    player->setPosition({-5, hand, 0});  // level with his hand: the ball flies straight along
     const float before = health->health;
     mage->attackTime = 0;
     ASSERT_TRUE(runUntil([&] { return out("GoblinFireBall") == 1; }, 2));
@@ -262,7 +282,7 @@ TEST_F(MageFight, AFireBallKickedBackWithAimFliesAtTheMageAndCostsHimTen) {
     for (eng::Object* o : pooler->copies("GoblinFireBall"))
         if (o->activeSelf()) ball = o->child(0);
     ASSERT_NE(ball, nullptr);
-    kick({-2, 4.85f, 0}, true);
+    kick({-2, hand, 0}, true);
     ASSERT_TRUE(runUntil([&] { return ball->get<game::WyrmFireBall>()->reflected; }, 1));
     EXPECT_TRUE(runUntil([&] { return out("GoblinFireBall") == 0; }, 1));
     EXPECT_FLOAT_EQ(health->health, before - 15);
