@@ -7,7 +7,6 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
-#include "engine/render/null_render_backend.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/bosses/common/boss.hpp"
 #include "game/enemies/books/book.hpp"
@@ -19,9 +18,10 @@
 #include "game/player/character.hpp"
 #include "game/player/mana_handle.hpp"
 #include "game/state/game_stats.hpp"
+#include "support/game/game_world.hpp"
 
 #include <cmath>
-#include <filesystem>
+#include <cstdlib>
 #include <unordered_map>
 #include <unistd.h>
 
@@ -44,21 +44,6 @@ eng::Vec2 centreOf(eng::World& world, const char* path) {
     const eng::Rect r = o->get<eng::RectTransform>()->screenRect();
     return {r.x + r.w / 2, r.y + r.h / 2};
 }
-
-// The folder the run saves into, gone with the run.
-struct DataFolder {
-    std::string path;
-    explicit DataFolder(uint64_t seed)
-        : path((std::filesystem::temp_directory_path() /
-                ("starhollow-fairness-" + std::to_string(::getpid()) + "-" + std::to_string(seed)))
-                   .string()) {
-        std::filesystem::create_directories(path);
-    }
-    ~DataFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
 
 // A finger on one control: pressed while wanted; a tap is pressed one frame and lifted the next.
 class Finger {
@@ -182,32 +167,29 @@ void traceHit(std::FILE* out, uint64_t seed, const View& view) {
 
 Outcome playStage(const StageSetup& setup, Player& player) {
     eng::log::setQuiet(true);
-    DataFolder folder(setup.seed);
-    eng::NullRenderBackend backend;
-    eng::Storage storage(folder.path);
-    content::Services services{backend, storage, setup.assetDir, true, {}};
-    if (setup.immortal) services.testFlags.push_back("immortal");
-    eng::World world;
+    if (!setup.assetDir.empty()) ::setenv("STARHOLLOW_ASSET_DIR", setup.assetDir.c_str(), 1);
+    // The same set-up as the game's level tests: the program's engine layers, scenes and state object.
+    testing_support::GameWorld session;
+    session.open(setup.immortal ? std::vector<std::string>{"immortal"} : std::vector<std::string>{});
+    struct Closing {
+        testing_support::GameWorld& session;
+        ~Closing() { session.close(); }
+    } closing{session};
+    eng::World& world = *session.world;
     world.random().setSeed(setup.seed);
-    content::installEngineLayers(world, services);
-    content::registerContent(world, services);
-    content::ensureGameState(world, services);
 
     Outcome out;
-    game::GameStats* stats = game::GameStats::stats.get();
-    if (!stats) return out;
-    stats->LevelIndicator = setup.level;
-    stats->LevelCount = setup.stage;
-    stats->RunInProgress = false;
-    stats->PortalBoost = false;
-    stats->fenixFeather = false;
-    stats->numOfHearts = setup.gear.hearts;
-    stats->totalLightMana = setup.gear.lightMana;
-    stats->totalDarkMana = setup.gear.darkMana;
-    if (const game::Power* p = content::findPower(setup.gear.light)) stats->powerLight = p;
-    if (const game::Power* p = content::findPower(setup.gear.dark)) stats->powerDark = p;
-    if (!world.scenes().loadNow(stats->CheckLevel())) return out;
-    world.frame(kFrame);
+    game::GameStats* stats = &session.state();
+    session.openLevel(setup.level, setup.stage, [&](game::GameStats& s) {
+        s.RunInProgress = false;
+        s.PortalBoost = false;
+        s.fenixFeather = false;
+        s.numOfHearts = setup.gear.hearts;
+        s.totalLightMana = setup.gear.lightMana;
+        s.totalDarkMana = setup.gear.darkMana;
+        if (const game::Power* p = content::findPower(setup.gear.light)) s.powerLight = p;
+        if (const game::Power* p = content::findPower(setup.gear.dark)) s.powerDark = p;
+    });
 
     game::character* cha = world.findComponent<game::character>();
     game::ManaHandle* mana = world.findComponent<game::ManaHandle>();

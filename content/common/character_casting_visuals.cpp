@@ -7,6 +7,7 @@
 #include "engine/effects/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/player/character.hpp"
+#include "game/powers/ear_shield_bubble.hpp"
 
 namespace content {
 
@@ -65,6 +66,17 @@ void addCastingVisuals(eng::World& world, game::character& cha) {
     look.sortingOrder = 11;
     kick.setActive(false);
     cha.kickObject = &kick;
+
+    // The ear shield, seen for as long as it protects: over the bunny, which shows through it.
+    Object& bubble = world.create("Ear Shield Bubble", &body);
+    auto& bubbleLook = bubble.add<eng::SpriteRenderer>();
+    bubbleLook.sprite = "sprites/projectiles/shield_bubble.svg";
+    bubbleLook.size = {1.7f, 1.7f};
+    bubbleLook.sortingOrder = 11;
+    bubbleLook.setEnabled(false);
+    auto& shows = bubble.add<game::EarShieldBubble>();
+    shows.cha = &cha;
+    shows.look = &bubbleLook;
 }
 
 }  // namespace content

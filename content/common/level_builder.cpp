@@ -6,6 +6,7 @@
 #include "content/common/character_links.hpp"
 #include "content/common/end_house.hpp"
 #include "content/common/level_content.hpp"
+#include "content/common/first_stage_hint.hpp"
 #include "content/common/level_hud.hpp"
 #include "content/common/level_language.hpp"
 #include "content/common/pickups.hpp"
@@ -369,6 +370,7 @@ void buildLevel(eng::World& world, const LevelContent& level) {
 
     LevelHud hud = buildLevelHud(world);
     game::LanguageManagerGame& language = addLevelLanguage(world, hud);
+    addFirstStageHint(hud);
 
     game::character& cha = buildCharacter(world, hud, startMarker, endMarker);
     Object& body = cha.gameObject();

@@ -7,6 +7,8 @@
 #include "game/core/object_pooler.hpp"
 #include "game/player/character.hpp"
 #include "game/player/mana_handle.hpp"
+#include "game/powers/ear_shield_bubble.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "game/state/game_stats.hpp"
 #include "support/game/game_world.hpp"
 
@@ -86,6 +88,41 @@ TEST_F(LibraryCasting, ABeamHeldBesideAnIdleLaserControlKeepsTheBarsFromRefillin
     EXPECT_TRUE(cha->HoldPower);
     EXPECT_FLOAT_EQ(mana->CurrentLightMana, 10);
     EXPECT_TRUE(cha->LaserLight->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The ear shield is seen for exactly as long as it protects, and its end is seen too: the bubble bursts
+// (grows and fades) once the cover is gone, then hides.
+TEST_F(LibraryCasting, TheEarShieldShowsABubbleWhileItProtectsAndBurstsWhenItEnds) {
+    load(1, 11);
+    auto* bubble = world->findComponent<game::EarShieldBubble>();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_FALSE(bubble->shown());
+    cha->DarkPower();
+    world->frame(kFrame);
+    ASSERT_TRUE(cha->shielded);
+    int framesShielded = 0;
+    while (cha->shielded && framesShielded < 120) {
+        EXPECT_TRUE(bubble->shown()) << "a protecting shield is always seen, frame " << framesShielded;
+        EXPECT_FALSE(bubble->bursting());
+        world->frame(kFrame);
+        ++framesShielded;
+    }
+    EXPECT_GT(framesShielded, 40);  // about its second (hit stops aside)
+    world->frame(kFrame);
+    ASSERT_TRUE(bubble->bursting()) << "the end of the cover is shown";
+    const eng::Object& o = bubble->gameObject();
+    const float alphaAtEnd = o.get<eng::SpriteRenderer>()->color.a;
+    const float scaleAtEnd = o.localScale().x;
+    seconds(0.1);
+    EXPECT_LT(o.get<eng::SpriteRenderer>()->color.a, alphaAtEnd);
+    EXPECT_GT(o.localScale().x, scaleAtEnd);
+    seconds(0.3);
+    EXPECT_FALSE(bubble->shown()) << "and then it is gone";
+    EXPECT_FALSE(cha->shielded);
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#include "content/common/first_stage_hint.hpp"
+
+#include "content/common/level_hud.hpp"
+#include "engine/core/object.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_factory.hpp"
+#include "game/flow/stage_hint.hpp"
+
+namespace content {
+
+void addFirstStageHint(const LevelHud& hud) {
+    // Above the books' highest lane and clear of the hearts, bars and counters; touches pass through it.
+    eng::Image& panel = eng::ui::makeImage(*hud.hud, "Stage Hint", "ui/panel.svg", eng::ui::Place::top({0, -165}, {940, 120}));
+    panel.color = eng::Color{1, 1, 1, 0.85f};
+    eng::Text& label = eng::ui::makeLabel(panel.gameObject(), "Text", "", eng::ui::Place::fill(18), 30);
+    label.wrap = true;
+    auto& group = panel.gameObject().add<eng::CanvasGroup>();
+    group.alpha = 0;
+    auto& hint = panel.gameObject().add<game::StageHint>();
+    hint.label = &label;
+    hint.group = &group;
+    hint.English_Hint =
+        "Each power is cast in its own world: the light one above the line, the dark one below it. "
+        "Each is paid from the other world's bar.";
+    hint.Español_Hint =
+        "Cada poder se lanza en su propio mundo: el de luz sobre la línea, el oscuro bajo ella. "
+        "Cada uno se paga con la barra del otro mundo.";
+    hint.Frances_Hint =
+        "Chaque pouvoir se lance dans son propre monde : la lumière au-dessus de la ligne, l'ombre en dessous. "
+        "Chacun se paie avec la barre de l'autre monde.";
+}
+
+}  // namespace content
