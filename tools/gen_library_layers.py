@@ -118,6 +118,14 @@ def candle(x, y, h):
             f'<path d="M{x} {y - 22} C{x + 4} {y - 14} {x + 3} {y - 8} {x} {y - 7} C{x - 3} {y - 8} {x - 4} {y - 14} {x} {y - 22} Z" fill="#fff7e8"/>']
 
 
+def lectern_book(x, y, angle, cover):
+    # An open book resting on a reading stand that stands on the floor: furniture, not a flying foe.
+    return [f'<g opacity="0.8">',
+            f'<path d="M{x - 10} {y + 16} L{x - 14} 1080 L{x + 14} 1080 L{x + 10} {y + 16} Z" fill="#4a3a2a" stroke="{INK}" stroke-width="4"/>',
+            f'<path d="M{x - 50} 1080 L{x - 36} 1058 L{x + 36} 1058 L{x + 50} 1080 Z" fill="#5a4632" stroke="{INK}" stroke-width="4"/>',
+            f'<path d="M{x - 60} {y + 4} L{x + 60} {y + 4} L{x + 48} {y + 22} L{x - 48} {y + 22} Z" fill="#5a4632" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>']
+
+
 def floating_book(x, y, angle, cover):
     return [f'<g transform="translate({x} {y}) rotate({angle})">',
             f'<path d="M-70 -6 L0 6 L70 -6 L70 10 L0 22 L-70 10 Z" fill="{cover}" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>',
@@ -133,7 +141,7 @@ def near_candles():
     for x, y, h in ((150, 260, 70), (520, 150, 90), (880, 330, 60), (1230, 200, 80), (1620, 290, 70)):
         parts += scaled(x, y, 1.7, candle(x, y, h))
     for x, y, a, c in ((340, 560, -8, "#c8324a"), (1050, 620, 6, "#3a96c8"), (1470, 520, -4, "#7b4bd1")):
-        parts += scaled(x, y, 1.6, floating_book(x, y, a, c))
+        parts += scaled(x, y, 1.6, lectern_book(x, y, a, c) + floating_book(x, y, a, c) + ['</g>'])
     # dust motes in the candlelight
     rng = random.Random(3)
     for _ in range(28):

@@ -1,5 +1,7 @@
 #include "content/common/boss_bar.hpp"
 
+#include "content/common/level_hud.hpp"
+
 #include "engine/core/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -30,7 +32,7 @@ std::array<eng::Ref<eng::Object>, 3> addBossHealthBar(eng::Object& body, float f
     canvas.add<eng::RectTransform>().stretch();
     canvas.add<eng::Canvas>().sortingOrder = 5;
     using eng::ui::Place;
-    eng::Slider& slider = eng::ui::makeBar(canvas, "Slider", Place::top({0, -58}, {1000, 28}), fullHealth, fullHealth);
+    eng::Slider& slider = eng::ui::makeBar(canvas, "Slider", Place::top({kTopBandCentre, -58}, {600, 28}), fullHealth, fullHealth);
     eng::Object& bar = slider.gameObject();
     eng::Object* back = bar.findChild("Background");
     eng::Object* fillArea = bar.findChild("Fill Area");
@@ -40,7 +42,7 @@ std::array<eng::Ref<eng::Object>, 3> addBossHealthBar(eng::Object& body, float f
         art(fillArea->findChild("Fill"), "sprites/bars/boss_bar_fill.svg");
     }
     eng::Object& frame =
-        eng::ui::makeImage(canvas, "Frame", "sprites/bars/boss_bar_frame.svg", Place::top({0, -40}, {1060, 64})).gameObject();
+        eng::ui::makeImage(canvas, "Frame", "sprites/bars/boss_bar_frame.svg", Place::top({kTopBandCentre, -40}, {640, 64})).gameObject();
     return {eng::Ref<eng::Object>(back), eng::Ref<eng::Object>(fillArea), eng::Ref<eng::Object>(&frame)};
 }
 

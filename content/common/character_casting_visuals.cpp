@@ -1,5 +1,7 @@
 #include "content/common/character_casting_visuals.hpp"
 
+#include "content/common/level_hud.hpp"
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/world.hpp"
@@ -63,7 +65,7 @@ void addCastingVisuals(eng::World& world, game::character& cha) {
     auto& look = kick.add<eng::SpriteRenderer>();
     look.sprite = "sprites/projectiles/kick_burst.svg";
     look.size = {1.33f, 1.33f};
-    look.sortingOrder = 11;
+    look.sortingOrder = kCharacterOrder + 1;
     kick.setActive(false);
     cha.kickObject = &kick;
 
@@ -72,7 +74,7 @@ void addCastingVisuals(eng::World& world, game::character& cha) {
     auto& bubbleLook = bubble.add<eng::SpriteRenderer>();
     bubbleLook.sprite = "sprites/projectiles/shield_bubble.svg";
     bubbleLook.size = {1.7f, 1.7f};
-    bubbleLook.sortingOrder = 11;
+    bubbleLook.sortingOrder = kCharacterOrder + 1;
     bubbleLook.setEnabled(false);
     auto& shows = bubble.add<game::EarShieldBubble>();
     shows.cha = &cha;

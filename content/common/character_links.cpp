@@ -24,7 +24,7 @@ namespace {
 using eng::Object;
 using eng::Vec3;
 
-constexpr int kAroundCharacterOrder = 11;  // over the character (10), under the pickups' glints
+constexpr int kAroundCharacterOrder = kCharacterOrder + 1;  // the rune shield over the bunny
 
 // The shield breathes while it holds; "Break" swells it into nothing, and it stays hidden.
 std::shared_ptr<const eng::AnimationGraph> runeShieldGraph() {

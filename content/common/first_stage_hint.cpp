@@ -12,9 +12,10 @@ namespace content {
 
 void addFirstStageHint(const LevelHud& hud) {
     // Above the books' highest lane and clear of the hearts, bars and counters; touches pass through it.
-    eng::Image& panel = eng::ui::makeImage(*hud.hud, "Stage Hint", "ui/panel.svg", eng::ui::Place::top({0, -165}, {940, 120}));
-    panel.color = eng::Color{1, 1, 1, 0.85f};
-    eng::Text& label = eng::ui::makeLabel(panel.gameObject(), "Text", "", eng::ui::Place::fill(18), 30);
+    eng::Image& panel = eng::ui::makeImage(*hud.hud, "Stage Hint", "", eng::ui::Place::top({kTopBandCentre, -165}, {640, 140}));
+    panel.color = eng::Color{0.05f, 0.04f, 0.12f, 0.75f};
+    panel.cornerRadius = 14;
+    eng::Text& label = eng::ui::makeLabel(panel.gameObject(), "Text", "", eng::ui::Place::fill(14), 28);
     label.wrap = true;
     auto& group = panel.gameObject().add<eng::CanvasGroup>();
     group.alpha = 0;

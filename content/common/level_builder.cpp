@@ -237,7 +237,9 @@ game::character& buildCharacter(eng::World& world, const LevelHud& hud, Object& 
     solid.layer = game::layers::kLevelBounds;
     solid.add<eng::CircleCollider2D>().radius = 0.35f;  // meets the floor line and the ceilings only
     triggerCircle(body, 0.34f);  // tighter than its picture: a shot must really touch it
-    addSprite(body, "sprites/character/flap_up.svg", {1.19f, 1.19f}, 10);
+    // Over every enemy, shot and attack of the stage (at most 16): nothing hides the bunny but what is
+    // meant to be around it.
+    addSprite(body, "sprites/character/flap_up.svg", {1.19f, 1.19f}, kCharacterOrder);
     body.add<eng::Animator>().graph = characterAnimationGraph();
     body.add<game::DamageTime>();
     auto& cha = body.add<game::character>();

@@ -147,17 +147,17 @@ std::shared_ptr<const eng::AnimationGraph> featherGraph() {
 }
 
 eng::Text& counter(eng::Object& parent, const std::string& name, const std::string& icon, Vec2 at) {
-    eng::Image& frame = ui::makeImage(parent, name, "sprites/hud/counter_frame.svg", Place::at(kTopRight, at, {220, 64}));
-    ui::makeImage(frame.gameObject(), "Icon", icon, Place::at({0, 0.5f}, {32, 0}, {44, 44}));
-    eng::Text& label = ui::makeLabel(frame.gameObject(), "Count", "0", Place::at({1, 0.5f}, {-20, 0}, {140, 48}), 34);
+    eng::Image& frame = ui::makeImage(parent, name, "sprites/hud/counter_frame.svg", Place::at(kTopRight, at, {220, 56}));
+    ui::makeImage(frame.gameObject(), "Icon", icon, Place::at({0, 0.5f}, {32, 0}, {40, 40}));
+    eng::Text& label = ui::makeLabel(frame.gameObject(), "Count", "0", Place::at({1, 0.5f}, {-20, 0}, {140, 44}), 32);
     label.horizontal = eng::Text::Align::End;
     label.bold = true;
     return label;
 }
 
 eng::Button& powerButton(eng::Object& parent, const std::string& name, const std::string& icon, Vec2 anchor, Vec2 at) {
-    eng::Button& button = ui::makeIconButton(parent, name, "sprites/hud/power_button_frame.svg", Place::at(anchor, at, {200, 200}));
-    ui::makeImage(button.gameObject(), "Icon", icon, Place::centred({0, 0}, {150, 150}));
+    eng::Button& button = ui::makeIconButton(parent, name, "sprites/hud/power_button_frame.svg", Place::at(anchor, at, {180, 180}));
+    ui::makeImage(button.gameObject(), "Icon", icon, Place::centred({0, 0}, {135, 135}));
     // The hold control of the beam powers, switched on in place of the tap by the power's id.
     button.gameObject().add<game::HoldButton>().setEnabled(false);
     return button;
@@ -218,11 +218,12 @@ LevelHud buildLevelHud(eng::World& world) {
     h.darkManaLabel = &barLabel(*h.darkMana);
 
     // Counters on the top right, left of the pause button.
-    h.coinCounter = &counter(*h.hud, "Coins", "sprites/pickups/coin.svg", {-260, -55});
-    h.crystalCounter = &counter(*h.hud, "Crystals", "sprites/pickups/crystal.svg", {-260, -130});
+    // Kept high and tight, so that the other world's books, seen near the top of the screen, stay below them.
+    h.coinCounter = &counter(*h.hud, "Coins", "sprites/pickups/coin.svg", {-260, -24});
+    h.crystalCounter = &counter(*h.hud, "Crystals", "sprites/pickups/crystal.svg", {-260, -88});
 
     // The stage timer across the top middle.
-    eng::Slider& timer = ui::makeSlider(*h.hud, "Stage Timer", Place::top({0, -45}, {560, 32}), 0, 60, 0);
+    eng::Slider& timer = ui::makeSlider(*h.hud, "Stage Timer", Place::top({kTopBandCentre, -45}, {560, 32}), 0, 60, 0);
     timer.interactable = false;
     if (auto* handle = timer.gameObject().findChild("Handle Slide Area/Handle")) handle->setActive(false);
     h.timer = &timer;
@@ -231,14 +232,16 @@ LevelHud buildLevelHud(eng::World& world) {
     // The powers: light bottom right (cast in the normal world), dark bottom left (mirrored world).
     eng::RectTransform& powersHud = ui::makeGroup(*h.hud, "PowersHud");
     eng::RectTransform& power = ui::makeGroup(powersHud.gameObject(), "Power");
-    h.lightButton = &powerButton(power.gameObject(), "Power Light", "sprites/powers/carrot_1.svg", kBottomRight, {-150, 150});
-    h.darkButton = &powerButton(power.gameObject(), "Power Dark", "sprites/powers/ear_shield_1.svg", kBottomLeft, {150, 150});
+    h.lightButton = &powerButton(power.gameObject(), "Power Light", "sprites/powers/carrot_1.svg", kBottomRight, {-30, 30});
+    h.darkButton = &powerButton(power.gameObject(), "Power Dark", "sprites/powers/ear_shield_1.svg", kBottomLeft, {30, 30});
     h.powerLight = &h.lightButton->gameObject();
     h.powerDark = &h.darkButton->gameObject();
     h.lightHold = h.powerLight->get<game::HoldButton>();
     h.darkHold = h.powerDark->get<game::HoldButton>();
     h.powerRarity = &ui::makeImage(power.gameObject(), "Power Rarity", "", Place::bottom({0, 30}, {240, 12}));
     h.powerRarity->cornerRadius = 6;
+    // A plain bar with no picture says nothing the power buttons do not: it stays hidden.
+    h.powerRarity->setEnabled(false);
 
     // The silence overlay's chains cross the power buttons; the poison drop sits by the hearts.
     eng::RectTransform& silence = ui::makeGroup(*h.hud, "Silenced");

@@ -28,6 +28,11 @@ class HoldButton;
 namespace content {
 
 inline constexpr int kMaxHeartIcons = 10;
+// The bunny's draw order: above the play's enemies, shots and attacks; what rides on it goes one above.
+inline constexpr int kCharacterOrder = 18;
+// The middle of the top band's free stretch, from the tenth heart's slot to the counters, as an offset from
+// the screen's middle in reference pixels: the stage timer, the boss bar and hints sit there.
+inline constexpr float kTopBandCentre = 137;
 
 // A heart icon's graph: the flag "Full" picks the full or the empty picture (the store's heart row too).
 const std::shared_ptr<const eng::AnimationGraph>& heartGraph();

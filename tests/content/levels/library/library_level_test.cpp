@@ -177,7 +177,9 @@ TEST_F(LibraryLevel, HoldingTheScreenRisesAndTheLightButtonFiresTheCarrot) {
         return n;
     };
     ASSERT_EQ(flying(), 0);
-    touch({1920 - 250, 1080 - 250});  // the light power's button, bottom right
+    // The light power's button, bottom right, wherever the HUD puts it.
+    const eng::Rect button = world->findByPath("UI/HUD/PowersHud/Power/Power Light")->get<eng::RectTransform>()->screenRect();
+    touch({button.x + button.w / 2, button.y + button.h / 2});
     EXPECT_EQ(flying(), 1);
 }
 
