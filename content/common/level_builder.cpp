@@ -402,6 +402,9 @@ void buildLevel(eng::World& world, const LevelContent& level) {
 
     if (level.buildFight) {
         manager.FinalBoss = true;
+        // One fight: the second stage's places, the middle and the hand spawner stay out of it, so the
+        // fight's enemies find the spawners that sent them.
+        for (Object* unused : {places.upTwo, places.downTwo, places.middle, places.hand}) unused->setActive(false);
         level.buildFight(world, {.camera = &cameraObject, .spawnerUp = places.up, .spawnerDown = places.down,
                                  .fadeToWhite = &fadeToWhite(hud)});
     }

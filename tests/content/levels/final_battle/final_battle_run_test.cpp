@@ -1,0 +1,117 @@
+// The game's ending, played headless from a save in the Steampunk Portal Room's last store: continue,
+// the Final Battle's two phases against a scripted, immortal player who rises into the shadow tokens
+// and casts, the credits watched to the end, and the main menu with the game beaten and no run left.
+// Also the built level itself: what the entry puts in the scene.
+
+#include "support/game/game_world.hpp"
+
+#include "engine/core/world.hpp"
+#include "game/bosses/blue_mage/blue_mage.hpp"
+#include "game/bosses/shadow_mage/shadow_mage.hpp"
+#include "game/flow/game_manager.hpp"
+#include "game/spawning/enemy_spawner.hpp"
+#include "game/state/game_stats.hpp"
+#include "support/log_capture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using testing_support::LevelWorld;
+using testing_support::WholeGame;
+
+namespace {
+
+// Rise and sink through the height of the tokens' paths, casting both powers, for as long as it takes.
+std::string fightScript(double from, double seconds) {
+    std::string s;
+    for (double t = from; t < from + seconds; t += 1.1) {
+        s += std::to_string(t) + " hold 0.55\n";
+        s += std::to_string(t + 0.6) + " tap UI/HUD/PowersHud/Power/Power Light\n";
+        s += std::to_string(t + 0.8) + " tap UI/HUD/PowersHud/Power/Power Dark\n";
+    }
+    return s;
+}
+
+}  // namespace
+
+TEST_F(LevelWorld, TheFinalBattleIsOneFightWithNoTimedEnd) {
+    openLevel(6, 1);
+    frames(2);
+    auto* manager = world->findComponent<game::GameManager>();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->FinalBoss);
+    auto* blue = world->findComponent<game::BlueMage>();
+    ASSERT_NE(blue, nullptr);
+    EXPECT_TRUE(blue->HandsActivated100);
+    eng::Object* head = world->find("Head shadow");
+    ASSERT_NE(head, nullptr) << "there from the start, hidden";
+    EXPECT_FALSE(head->get<game::ShadowMage>()->bossCanDie);
+    // The fight's spawners wait, with their hand groups, for the Shadow Mage.
+    for (eng::Object* place : {manager->spawnerUp.get(), manager->SpawnerDown.get()}) {
+        ASSERT_NE(place, nullptr);
+        auto* spawner = place->get<game::EnemySpawner>();
+        ASSERT_NE(spawner, nullptr);
+        EXPECT_FALSE(place->activeSelf());
+        ASSERT_FALSE(spawner->enemyName.empty());
+        for (const std::string& group : spawner->enemyName) EXPECT_TRUE(world->templates().contains("Prefabs/" + group)) << group;
+    }
+    eng::Object* timer = world->findByPath("UI/HUD/Stage Timer");
+    EXPECT_TRUE(timer == nullptr || !timer->activeSelf()) << "the stage's timer is hidden";
+    // Nothing else is named as the fight's spawners are, so its hand groups report to them.
+    for (const char* name : {"Enemy Spawner (Up)", "Enemy Spawner (Down)"}) EXPECT_EQ(world->find(name), nullptr) << name;
+}
+
+TEST_F(WholeGame, FromTheLastStoreThroughBothMagesAndTheCreditsBackToTheMenuWithTheGameBeaten) {
+    testing_support::LogCapture log;
+    ASSERT_TRUE(world->scenes().loadNow(content::kFirstScene));
+    auto& scenes = world->scenes();
+    auto inScene = [&](const char* name) { return [&scenes, name] { return scenes.isActive(name); }; };
+    {
+        game::GameStats& s = state();
+        s.RunInProgress = true;
+        s.isInStore = true;
+        s.LevelIndicator = s.SavedLevelIndicator = 5;
+        s.LevelCount = s.SavedLevelCount = 3;
+        s.LevelReached = 5;
+        s.BossRewardCollected = true;
+        s.SaveStats();
+    }
+    play("1.0 tap UI/Skip\n");
+    run(10, inScene("Main Menu"));
+    ASSERT_TRUE(scenes.isActive("Main Menu"));
+    run(1.5);
+    double now = world->clock().realTime();
+    play(std::to_string(now) + " tap UI/Select Language/Confirm\n" + std::to_string(now + 0.4) + " tap UI/Main Menu/Continue\n");
+    run(15, inScene("Store"));
+    ASSERT_TRUE(scenes.isActive("Store"));
+    run(1.5);
+    now = world->clock().realTime();
+    play(std::to_string(now) + " tap UI/Store/Continue\n");
+    run(20, inScene("Level 6 (FinalBattle)"));
+    ASSERT_TRUE(scenes.isActive("Level 6 (FinalBattle)"));
+
+    now = world->clock().realTime();
+    play(fightScript(now + 1, 800));
+    run(800, inScene("Credits"));
+    ASSERT_TRUE(scenes.isActive("Credits")) << "the fight was not won";
+    EXPECT_TRUE(log.contains("health in 25%"));
+    EXPECT_TRUE(log.containsSubstring("hit Head shadow")) << "a shadow arrow reached the Shadow Mage";
+    EXPECT_FALSE(log.contains("loading Store"));
+    EXPECT_EQ(game::GameStats::stats->LevelReached, 7);
+
+    play("");  // the credits are watched to the end
+    run(120, inScene("Main Menu"));
+    ASSERT_TRUE(scenes.isActive("Main Menu"));
+    const std::vector<std::string> order{"start credits", "black 1", "credits 1", "black 2", "credits 2",
+                                         "black 2",       "credits 3", "black 3", "End"};
+    std::vector<std::string> seen;
+    for (const std::string& l : log.lines())
+        if (std::find(order.begin(), order.end(), l) != order.end()) seen.push_back(l);
+    EXPECT_EQ(seen, order);
+    run(2);
+    auto saved = savedRecord();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->levelReached, 7);
+    EXPECT_FALSE(saved->RunInProgress);
+}
