@@ -1,5 +1,6 @@
 #include "content/common/template_kit.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/log.hpp"
@@ -31,6 +32,16 @@ eng::Object& spriteChild(eng::Object& parent, const std::string& name, const std
     o.setLocalPosition(at);
     addSprite(o, sprite, size, order, pivot);
     return o;
+}
+
+eng::Object& animatedPicture(eng::Object& root, const std::string& sprite, eng::Vec2 size, int order, bool mirrored,
+                             std::shared_ptr<const eng::AnimationGraph> graph, bool hiddenAtFirst, eng::Vec3 at) {
+    eng::Object& p = spriteChild(root, "Body", sprite, size, at, order);
+    auto* s = p.get<eng::SpriteRenderer>();
+    s->flipY = mirrored;
+    if (hiddenAtFirst) s->setEnabled(false);
+    p.add<eng::Animator>().graph = std::move(graph);
+    return p;
 }
 
 eng::BoxCollider2D& triggerBox(eng::Object& o, eng::Vec2 size, eng::Vec2 offset) {

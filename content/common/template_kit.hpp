@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace eng {
+class AnimationGraph;
 class AudioClip;
 class BoxCollider2D;
 class CircleCollider2D;
@@ -31,6 +32,12 @@ eng::SpriteRenderer& addSprite(eng::Object& o, const std::string& sprite, eng::V
 // A child object showing a sprite, at a place relative to its parent.
 eng::Object& spriteChild(eng::Object& parent, const std::string& name, const std::string& sprite, eng::Vec2 size,
                          eng::Vec3 at, int order, eng::Vec2 pivot = {0.5f, 0.5f});
+
+// An enemy's picture with its animation graph, on a child "Body" so that the clips' bobbing and
+// squashing leave the enemy's own place and turn alone; turned over for the mirrored world, and hidden
+// at first for an enemy that shows itself when it appears.
+eng::Object& animatedPicture(eng::Object& root, const std::string& sprite, eng::Vec2 size, int order, bool mirrored,
+                             std::shared_ptr<const eng::AnimationGraph> graph, bool hiddenAtFirst, eng::Vec3 at = {});
 
 eng::BoxCollider2D& triggerBox(eng::Object& o, eng::Vec2 size, eng::Vec2 offset = {});
 eng::CircleCollider2D& triggerCircle(eng::Object& o, float radius);

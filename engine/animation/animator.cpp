@@ -166,6 +166,12 @@ void Animator::play(std::string_view stateName) {
     changeState(s);
 }
 
+void Animator::startOver() {
+    if (!bind()) return;
+    exitCurrent();
+    restart();
+}
+
 std::string_view Animator::currentStateName() const {
     if (!bound_ || current_ < 0) return {};
     return bound_->states[current_].name;

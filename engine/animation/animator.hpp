@@ -47,6 +47,9 @@ public:
     // --- states ---
     // Leaves the current state and enters the named one from its start.
     void play(std::string_view stateName);
+    // Back to the graph's first state and the parameters' first values, as when the object was first
+    // shown: for a pooled object handed out again without having been put away.
+    void startOver();
     // Empty before the graph is set.
     std::string_view currentStateName() const;
     bool isInState(std::string_view stateName) const { return currentStateName() == stateName; }

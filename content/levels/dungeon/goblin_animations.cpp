@@ -1,5 +1,6 @@
 #include "content/levels/dungeon/goblin_animations.hpp"
 
+#include "content/common/enemy_graphs.hpp"
 #include "content/levels/dungeon/goblin_art.hpp"
 #include "game/enemies/goblins/names.hpp"
 
@@ -23,12 +24,6 @@ std::shared_ptr<const eng::AnimationClip> popIn(const char* name, const std::str
         .alpha({{0, 0}, {length * 0.4f, 1}})
         .sprites({{0, sprite}})
         .build();
-}
-
-// Hidden until the enemy shows itself: the template's renderer starts off, and the state keeps the
-// picture transparent in case something turns it on early.
-std::shared_ptr<const eng::AnimationClip> hidden(const std::string& sprite) {
-    return ClipBuilder("Hidden", 0.1f).alpha({{0, 0}}).sprites({{0, sprite}}).build();
 }
 
 std::shared_ptr<const eng::AnimationClip> tumble(const char* name, const std::string& sprite, float length,
@@ -66,19 +61,8 @@ std::shared_ptr<const eng::AnimationGraph> archerGraph() {
                           .event(kArcherArrowTime, ev(gn::kArrowEvent))
                           .event(kArcherWearTime, "Attack")
                           .build();
-        return GraphBuilder()
-            .trigger("Spawn").trigger("Attack").trigger("Die")
-            .state("Hidden", hidden(stand))
-            .state("Spawn", popIn("Spawn", stand, kGoblinSpawnLength))
-            .state("Idle", idle)
-            .state("Attack", attack)
-            .state("Die", tumble("Die", stand, kGoblinDieLength, "Over"))
-            .fromAnyState("Die").when("Die")
-            .transition("Hidden", "Spawn").when("Spawn")
-            .transition("Spawn", "Idle").exitTime(1)
-            .transition("Idle", "Attack").when("Attack")
-            .transition("Attack", "Idle").exitTime(1)
-            .build();
+        return lifeCycleGraph({hiddenClip(stand), popIn("Spawn", stand, kGoblinSpawnLength), idle, attack,
+                               tumble("Die", stand, kGoblinDieLength, "Over")});
     }();
     return graph;
 }
@@ -96,7 +80,7 @@ std::shared_ptr<const eng::AnimationGraph> shieldGoblinGraph() {
                         .build();
         return GraphBuilder()
             .trigger("Spawn").trigger(ev(gn::kDespawnTrigger))
-            .state("Hidden", hidden(stand))
+            .state("Hidden", hiddenClip(stand))
             .state("Spawn", popIn("Spawn", stand, kGoblinSpawnLength))
             .state("Idle", idle)
             .state("Despawn", tumble("Despawn", stand, kShieldDespawnLength, "Over"))

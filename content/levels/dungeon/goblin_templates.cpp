@@ -30,15 +30,10 @@ namespace art = goblin_art;
 
 std::string named(const char* base, bool mirrored) { return std::string(base) + (mirrored ? kMirrored : ""); }
 
-// The goblin's picture, with its graph: on a child, so that the clips' bobbing leaves its place alone.
+// The goblin's picture, with its graph.
 Object& goblinPicture(Object& root, const char* sprite, eng::Vec2 size, bool mirrored,
                       std::shared_ptr<const eng::AnimationGraph> graph, bool hiddenAtFirst, eng::Vec3 at = {}) {
-    Object& p = spriteChild(root, "Body", sprite, size, at, kEnemyOrder);
-    auto* s = p.get<eng::SpriteRenderer>();
-    s->flipY = mirrored;
-    if (hiddenAtFirst) s->setEnabled(false);  // shown when the goblin appears
-    p.add<eng::Animator>().graph = std::move(graph);
-    return p;
+    return animatedPicture(root, sprite, size, kEnemyOrder, mirrored, std::move(graph), hiddenAtFirst, at);
 }
 
 float barHeight(float above, bool mirrored) { return mirrored ? -above : above; }

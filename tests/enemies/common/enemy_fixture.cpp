@@ -1,12 +1,15 @@
 #include "enemies/common/enemy_fixture.hpp"
 
 #include "engine/animation/animation_system.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "game/enemies/common/enemy_health.hpp"
 #include "game/powers/kick.hpp"
+
+#include <gtest/gtest.h>
 
 namespace enemytest {
 
@@ -15,7 +18,8 @@ namespace {
 const char* const kSounds[] = {"BookSpawn",     "BookDeSpawn",    "FireExplotion", "Coin",
                                "HeartHeal",     "Goblin Spawn",   "Goblin Hit",    "Goblin Death",
                                "Goblin Shield Hit", "Troll_Spawn", "Troll_Attack",  "Troll_Death",
-                               "ChargeSFX",     "SparkSFX",       "LaserStartSFX", "LaserLoopSFX"};
+                               "ChargeSFX",     "SparkSFX",       "LaserStartSFX", "LaserLoopSFX",
+                               "Plant Spawn",   "PlantShoot",     "Plant Bite"};
 
 std::shared_ptr<const eng::AudioClip> blip() {
     return std::make_shared<eng::AudioClip>("blip", std::vector<int16_t>(eng::AudioFormat::kRate * 2));
@@ -97,5 +101,28 @@ bool EnemyFixture::playing(const std::string& sound) const {
 }
 
 size_t EnemyFixture::activeWithTag(const std::string& tag) const { return world->findAllWithTag(tag).size(); }
+
+eng::Object& EnemyFixture::spawn(const std::string& name, eng::Vec3 where) {
+    eng::Object* o = world->instantiate("Prefabs/" + name, where);
+    EXPECT_NE(o, nullptr) << name;
+    frames(1);
+    return *o;
+}
+
+std::vector<double>& EnemyFixture::recordEvent(eng::Object& o, const std::string& event) {
+    records_.push_back(std::make_unique<std::vector<double>>());
+    std::vector<double>* times = records_.back().get();
+    eng::World* w = world.get();
+    eng::Animator* anim = o.getInChildren<eng::Animator>(true);
+    EXPECT_NE(anim, nullptr);
+    if (anim) anim->registerEvent(event, *anim, [times, w] { times->push_back(w->clock().time()); });
+    return *times;
+}
+
+size_t EnemyFixture::out(const std::string& tag) const {
+    size_t n = 0;
+    for (eng::Object* c : pooler->copies(tag)) n += c && c->activeSelf();
+    return n;
+}
 
 }  // namespace enemytest

@@ -10,6 +10,7 @@
 #include "state/state_fixture.hpp"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,26 @@ protected:
     bool playing(const std::string& sound) const;
     // Active objects tagged `tag`.
     size_t activeWithTag(const std::string& tag) const;
+
+    // A copy of "Prefabs/<name>", after its first frame.
+    eng::Object& spawn(const std::string& name, eng::Vec3 where);
+    // Game times at which the animator below `o` fires `event`, collected from now on.
+    std::vector<double>& recordEvent(eng::Object& o, const std::string& event);
+    // Pooled copies of a tag that are out.
+    size_t out(const std::string& tag) const;
+    // Frames until `done` holds; false after `limitSeconds`.
+    template <class Pred>
+    bool runUntil(Pred done, double limitSeconds) {
+        for (int i = 0; i < static_cast<int>(limitSeconds / kFrame); ++i) {
+            if (done()) return true;
+            frames(1);
+        }
+        return done();
+    }
+    double now() const { return world->clock().time(); }
+
+private:
+    std::vector<std::unique_ptr<std::vector<double>>> records_;
 };
 
 }  // namespace enemytest

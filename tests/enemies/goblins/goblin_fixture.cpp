@@ -4,7 +4,6 @@
 #include "content/levels/dungeon/mage_goblin_templates.hpp"
 #include "content/levels/dungeon/ray_templates.hpp"
 #include "content/levels/library/library_enemies.hpp"
-#include "engine/animation/animator.hpp"
 #include "engine/core/world.hpp"
 
 namespace goblintest {
@@ -31,29 +30,6 @@ std::vector<game::ObjectPooler::pool> GoblinFixture::pools() {
             poolOf("GoblinFireBall", *t.find("Prefabs/GoblinFireBall"), 6, true),
             poolOf("ElectricBallBook", *t.find("Prefabs/ElectricBallBook"), 4, true),
             poolOf("Heal", kHeal, 4)};
-}
-
-eng::Object& GoblinFixture::spawn(const std::string& name, eng::Vec3 where) {
-    eng::Object* o = world->instantiate("Prefabs/" + name, where);
-    EXPECT_NE(o, nullptr) << name;
-    frames(1);
-    return *o;
-}
-
-std::vector<double>& GoblinFixture::recordEvent(eng::Object& o, const std::string& event) {
-    records_.push_back(std::make_unique<std::vector<double>>());
-    std::vector<double>* times = records_.back().get();
-    eng::World* w = world.get();
-    eng::Animator* anim = o.getInChildren<eng::Animator>(true);
-    EXPECT_NE(anim, nullptr);
-    if (anim) anim->registerEvent(event, *anim, [times, w] { times->push_back(w->clock().time()); });
-    return *times;
-}
-
-size_t GoblinFixture::out(const std::string& tag) const {
-    size_t n = 0;
-    for (eng::Object* c : pooler->copies(tag)) n += c && c->activeSelf();
-    return n;
 }
 
 }  // namespace goblintest

@@ -1,0 +1,137 @@
+#include "content/levels/inner_jungle/plant_templates.hpp"
+
+#include "content/common/enemy_bar.hpp"
+#include "content/common/template_kit.hpp"
+#include "content/levels/inner_jungle/draw_orders.hpp"
+#include "content/levels/inner_jungle/plant_animations.hpp"
+#include "content/levels/inner_jungle/plant_art.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/core/templates.hpp"
+#include "engine/core/world.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "game/enemies/common/enemy_health.hpp"
+#include "game/enemies/common/proyectile.hpp"
+#include "game/enemies/plants/gyratory_plant.hpp"
+#include "game/enemies/plants/names.hpp"
+#include "game/enemies/plants/peashooter.hpp"
+#include "game/enemies/plants/sharp_leaf_proyectile.hpp"
+#include "game/enemies/plants/shooter_plant.hpp"
+#include "game/spawning/enemy_group.hpp"
+
+namespace content::jungle {
+
+namespace {
+
+using eng::Object;
+namespace art = plant_art;
+namespace pn = game::plant_names;
+
+std::string named(const char* base, bool mirrored) { return std::string(base) + (mirrored ? kMirrored : ""); }
+
+// The family component first, then its health: see enemy_health.hpp.
+void shooterPlant(Object& root, bool mirrored) {
+    enemyBody(root);
+    root.add<game::ShooterPlant>();
+    root.add<game::EnemyHealth>();
+    root.add<game::Proyectile>();
+    triggerBox(root, {1.0f, 1.0f}, {0.1f, 0});
+    animatedPicture(root, art::kShooterPlant, art::kShooterPlantSize, kPlantOrder, mirrored, shooterPlantGraph(), true);
+    Object& mouth = root.world().create(std::string(pn::kShootingPointName), &root);
+    mouth.setLocalPosition({-0.75f, mirrored ? 0.05f : -0.05f, 0});
+    addEnemyHealthBar(root, mirrored ? -0.9f : 0.9f);
+}
+
+void poisonSeed(Object& container) {
+    Object& seed = spriteChild(container, "Seed", art::kPoisonSeed, art::kPoisonSeedSize, {}, kShotOrder);
+    enemyShot(seed);
+    auto* record = seed.get<game::Proyectile>();
+    record->Poison = true;
+    record->PoisonTime = kSeedPoisonSeconds;
+    triggerCircle(seed, 0.18f);
+    seed.add<eng::Animator>().graph = poisonSeedGraph();
+    seed.add<game::peashooter>();
+}
+
+void sharpLeaf(Object& root) {
+    addSprite(root, art::kSharpLeaf, art::kSharpLeafSize, kShotOrder);
+    enemyShot(root);
+    triggerBox(root, {0.8f, 0.22f});
+    root.add<eng::Animator>().graph = sharpLeafGraph();
+    root.add<game::SharpLeafProyectile>();
+}
+
+// The gyratory plant and the biting plant: one component, two pictures. The family component first.
+void driftingPlant(Object& root, const char* sprite, eng::Vec2 size, std::shared_ptr<const eng::AnimationGraph> graph,
+                   float health, eng::Vec2 hitSize) {
+    enemyBody(root);
+    root.add<game::GyratoryPlant>();
+    root.add<game::EnemyHealth>().maxHealth = health;
+    root.add<game::Proyectile>();
+    triggerBox(root, hitSize);
+    animatedPicture(root, sprite, size, kPlantOrder, false, std::move(graph), false);
+    addEnemyHealthBar(root, size.y / 2 + 0.1f);
+}
+
+// --- groups ---
+
+struct Group {
+    const char* name;
+    int stage;
+    std::vector<eng::Vec2> plants;  // offsets from the group's root, normal world; mirrored below the line
+};
+
+// Spread in height so that their seeds come from different angles, and a step apart in x so that they
+// never stand in each other's line of fire.
+const std::vector<Group>& groups() {
+    static const std::vector<Group> all = {
+        {"PlantGroup/Pair", 1, {{0, 1.2f}, {1.6f, -1.0f}}},
+        {"PlantGroup/Column", 1, {{0, 2.0f}, {0.8f, 0}, {1.6f, -2.0f}}},
+        {"PlantGroup/Lone Sentry", 1, {{0.8f, 0.4f}}},
+        {"PlantGroup/Hedge", 2, {{0, 2.2f}, {0, -0.2f}, {1.8f, 1.0f}, {1.8f, -1.6f}}},
+        {"PlantGroup/Arrowhead", 2, {{0, 0}, {1.5f, 1.8f}, {1.5f, -1.8f}}},
+        {"PlantGroup/Thicket", 2, {{0, 1.6f}, {0.9f, -0.8f}, {1.8f, 2.4f}, {2.7f, 0.2f}, {2.7f, -2.2f}}},
+    };
+    return all;
+}
+
+void buildGroup(Object& root, const Group& g, bool mirrored) {
+    root.add<game::EnemyGroup>().myEnemyCount = static_cast<int>(g.plants.size());
+    int i = 0;
+    for (eng::Vec2 at : g.plants) {
+        Object& plant = root.world().create("Plant " + std::to_string(++i), &root);
+        plant.setLocalPosition({at.x, mirrored ? -at.y : at.y, 0});
+        shooterPlant(plant, mirrored);
+    }
+}
+
+}  // namespace
+
+void registerPlantTemplates(eng::Templates& templates) {
+    for (bool mirrored : {false, true}) {
+        templates.add(prefabPath(named(kShooterPlant, mirrored)),
+                      {named(kShooterPlant, mirrored), [mirrored](Object& r) { shooterPlant(r, mirrored); }, true});
+        for (const Group& g : groups())
+            templates.add(prefabPath(named(g.name, mirrored)),
+                          {named(g.name, mirrored), [&g, mirrored](Object& r) { buildGroup(r, g, mirrored); }, true});
+    }
+    templates.add(prefabPath(pn::kPoisonTag), {std::string(pn::kPoisonTag), poisonSeed});
+    templates.add(prefabPath(pn::kSharpLeafTag), {std::string(pn::kSharpLeafTag), sharpLeaf});
+    templates.add(prefabPath(pn::kGyratoryPlantTag), {std::string(pn::kGyratoryPlantTag), [](Object& r) {
+                      driftingPlant(r, art::kGyratoryPlant, art::kGyratoryPlantSize, gyratoryPlantGraph(),
+                                    kGyratoryPlantHealth, {0.9f, 0.9f});
+                  }});
+    templates.add(prefabPath(pn::kBitePlantTag), {std::string(pn::kBitePlantTag), [](Object& r) {
+                      driftingPlant(r, art::kBitePlant, art::kBitePlantSize, bitePlantGraph(), kBitePlantHealth,
+                                    {0.95f, 1.2f});
+                  }});
+}
+
+std::vector<std::string> plantGroupNames(int stage, bool mirrored) {
+    std::vector<std::string> names;
+    for (const Group& g : groups())
+        if (g.stage == stage) names.push_back(named(g.name, mirrored));
+    return names;
+}
+
+}  // namespace content::jungle

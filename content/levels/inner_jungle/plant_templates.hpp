@@ -1,0 +1,28 @@
+#pragma once
+// The Inner Jungle's plants as templates under "Prefabs/": the shooter plant (also turned over for the
+// mirrored world, " (Down)") and the groups of them that the two timed stages send ("PlantGroup/..."),
+// the pooled gyratory and biting plants, the poison seed in its container and the boss's sharp leaf.
+
+#include <string>
+#include <vector>
+
+namespace eng {
+class Templates;
+}
+
+namespace content::jungle {
+
+inline constexpr const char* kShooterPlant = "ShooterPlant";
+inline constexpr const char* kMirrored = " (Down)";
+
+// How hard the plants are, for the level's tuning and its tests.
+inline constexpr float kGyratoryPlantHealth = 20;
+inline constexpr float kBitePlantHealth = 30;
+inline constexpr float kSeedPoisonSeconds = 3;
+
+void registerPlantTemplates(eng::Templates& templates);
+
+// The group templates (names below "Prefabs/") a spawner of that stage (1 or 2) and world sends.
+std::vector<std::string> plantGroupNames(int stage, bool mirrored);
+
+}  // namespace content::jungle
