@@ -192,10 +192,14 @@ LevelHud buildLevelHud(eng::World& world) {
     h.hud = &hudRect.gameObject();
     h.hudGroup = &h.hud->add<eng::CanvasGroup>();
 
-    // Hearts along the top left; the character shows as many as it has.
+    // Hearts along the top left, nine to a row; the character shows as many as it has, so a run with up to
+    // nine hearts shows one row and the second fills in, half a slot along, above the mana bars.
     for (int i = 0; i < kMaxHeartIcons; ++i) {
+        const int row = i / kHeartsPerRow, column = i % kHeartsPerRow;
+        const Vec2 at{44.0f + 62.0f * static_cast<float>(column) + 31.0f * static_cast<float>(row),
+                      -14.0f - 54.0f * static_cast<float>(row)};
         eng::Image& heart = ui::makeImage(*h.hud, "Heart" + std::to_string(i + 1), kFullHeart,
-                                          Place::at(kTopLeft, {60.0f + 70.0f * i, -50}, {64, 58}));
+                                          Place::at(kTopLeft, at, {58, 53}));
         h.hearts[i] = &heart.gameObject();
         h.hearts[i]->add<eng::Animator>().graph = heartGraph();
     }

@@ -27,10 +27,12 @@ class HoldButton;
 
 namespace content {
 
-inline constexpr int kMaxHeartIcons = 10;
+// As many heart slots as the store lets a run buy up to.
+inline constexpr int kMaxHeartIcons = 18;
+inline constexpr int kHeartsPerRow = 9;
 // The bunny's draw order: above the play's enemies, shots and attacks; what rides on it goes one above.
 inline constexpr int kCharacterOrder = 18;
-// The middle of the top band's free stretch, from the tenth heart's slot to the counters, as an offset from
+// The middle of the top band's free stretch, from the heart rows' right end to the counters, as an offset from
 // the screen's middle in reference pixels: the stage timer, the boss bar and hints sit there.
 inline constexpr float kTopBandCentre = 137;
 

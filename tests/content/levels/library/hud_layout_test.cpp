@@ -1,11 +1,13 @@
 // The HUD keeps to its own places: the boss bar clear of every heart slot, the first stage's hint clear of
 // the bars, counters and timer, and no empty picture left over the play.
 
+#include "content/common/level_hud.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/bosses/wyrm/boss_wyrm.hpp"
+#include "game/state/game_stats.hpp"
 #include "support/game/game_world.hpp"
 
 #include <gtest/gtest.h>
@@ -29,7 +31,7 @@ protected:
     // Every heart slot the row can show, lit or not.
     std::vector<eng::Rect> heartSlots() {
         std::vector<eng::Rect> slots;
-        for (int i = 1; i <= 10; ++i) slots.push_back(rectAt("UI/HUD/Heart" + std::to_string(i)));
+        for (int i = 1; i <= content::kMaxHeartIcons; ++i) slots.push_back(rectAt("UI/HUD/Heart" + std::to_string(i)));
         return slots;
     }
 };
@@ -51,6 +53,27 @@ TEST_F(HudLayout, TheBossBarLeavesEveryHeartSlotAndTheCountersUncovered) {
     for (const char* counter : {"UI/HUD/Coins", "UI/HUD/Crystals", "UI/Pause Interface/Pause Button"}) hud.push_back(rectAt(counter));
     for (const eng::Rect& b : bar)
         for (const eng::Rect& h : hud) EXPECT_FALSE(overlap(b, h)) << "bar at x " << b.x << " meets a HUD piece at x " << h.x;
+}
+
+// A run can buy hearts up to the store's cap: every one of them is seen, each in a slot of its own, and the
+// second row stays clear of the mana bars under it.
+TEST_F(HudLayout, EveryHeartARunCanBuyIsShownInASlotOfItsOwn) {
+    openLevel(1, 1, [](game::GameStats& stats) { stats.numOfHearts = 18; });
+    frames(60 * 6);
+    int shown = 0;
+    for (int i = 1; i <= content::kMaxHeartIcons; ++i) {
+        eng::Object* heart = world->findByPath("UI/HUD/Heart" + std::to_string(i));
+        ASSERT_NE(heart, nullptr) << i;
+        if (heart->activeInHierarchy()) ++shown;
+    }
+    EXPECT_EQ(shown, 18);
+    const std::vector<eng::Rect> slots = heartSlots();
+    for (std::size_t a = 0; a < slots.size(); ++a) {
+        for (std::size_t b = a + 1; b < slots.size(); ++b)
+            EXPECT_FALSE(overlap(slots[a], slots[b])) << "hearts " << a + 1 << " and " << b + 1;
+        for (const char* piece : {"UI/HUD/ManaBar/Light Mana", "UI/HUD/ManaBar/Mana Light Drop", "UI/HUD/Stage Timer"})
+            EXPECT_FALSE(overlap(slots[a], rectAt(piece))) << "heart " << a + 1 << " and " << piece;
+    }
 }
 
 TEST_F(HudLayout, TheFirstStagesHintCoversNoOtherPieceOfTheHud) {
