@@ -153,6 +153,9 @@ void GameStats::LoadPlayer() {
         eng::log::error("save file not found in" + dm.GetFilePath(SaveSystem::kFileName));
         return;
     }
+    // Without a folder there is no file to miss: the folder's own line has said the game runs without
+    // saving, and a second one naming a bare file name would send the player looking for it.
+    if (s->access() == eng::Storage::Access::None) return;
     std::string why;
     if (auto record = SaveSystem::loadPlayer(*s, &why)) {
         copyRecordToStats(*record, *this);
@@ -166,7 +169,7 @@ bool GameStats::canContinueRun() const {
     if (!RunInProgress) return false;
     // Continuing moves a stage count of 4 on to the next level's first stage, as leaving a store does.
     const int level = SavedLevelIndicator, stage = SavedLevelCount;
-    const bool inTheGame = stage == 4 ? level >= 0 && level <= 5 : level >= 1 && level <= 6 && stage >= 1 && stage <= 3;
+    const bool inTheGame = stage == 4 ? level >= 1 && level <= 5 : level >= 1 && level <= 6 && stage >= 1 && stage <= 3;
     if (inTheGame) return true;
     eng::log::warn("the saved run at level " + std::to_string(SavedLevelIndicator) + ", stage " +
                    std::to_string(SavedLevelCount) + " is no place in the game: it is not offered to continue");

@@ -114,10 +114,10 @@ public:
     // JSON first, else the legacy file; a file that does not load leaves the fields as they are.
     void LoadPlayer();
     void ResetStats();
-    // A run is saved and its level (1 to 6) and stage (1 to 3, or 4 for the next level's first) are
-    // places of the game. A saved run
-    // outside them (a damaged or edited file) would send Continue to a scene that does not exist:
-    // it is not offered, with one log line, and the save itself is left as it is.
+    // A run is saved and its level (1 to 6) and stage (1 to 3, or 4 for the next level's first stage
+    // after levels 1 to 5) are places of the game. A saved run outside them (a damaged or edited
+    // file) would send Continue to a scene that does not exist: it is not offered, with one log
+    // line, and the save itself is left as it is.
     bool canContinueRun() const;
 
 private:

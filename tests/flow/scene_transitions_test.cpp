@@ -250,17 +250,32 @@ TEST_F(SceneChange, MainMenuShowsStartWithoutASavedRunAndContinueWithOne) {
 
 TEST_F(SceneChange, ASavedRunAtNoPlaceOfTheGameIsNotOfferedAndTheSaveIsKept) {
     // Continue once loaded a scene that does not exist and showed the loading screen for ever.
-    for (auto [level, stage] : {std::pair{9, 1}, std::pair{0, 2}, std::pair{3, 7}}) {
+    for (auto [level, stage] : {std::pair{9, 1}, std::pair{0, 2}, std::pair{3, 7}, std::pair{0, 4}, std::pair{6, 4},
+                                std::pair{-1, 1}}) {
         SCOPED_TRACE(testing::Message() << level << "/" << stage);
+        // As openWithSave, with the file looked at before the menu opens.
+        world->scenes().loadNow(content::scenes::kIntroIndex);
+        frames(1);
+        savedRun(stats(), level, stage, false);
+        stats().SaveStats();
+        const std::string before = readFile("player.text");
         testing_support::LogCapture log;
-        openWithSave("Main Menu", [level = level, stage = stage](GameStats& s) { savedRun(s, level, stage, false); });
+        world->scenes().loadNow("Main Menu");
+        frames(30);
         EXPECT_TRUE(shown("UI/Main Menu/Start"));
         EXPECT_FALSE(shown("UI/Main Menu/Continue"));
-        EXPECT_TRUE(log.containsSubstring("is no place in the game: it is not offered to continue"));
-        auto saved = game::readSaveJson(readFile("player.text")).record;
-        ASSERT_TRUE(saved);
-        EXPECT_TRUE(saved->RunInProgress);
-        EXPECT_EQ(saved->SavedLevelIndicator, level);
+        std::size_t told = 0;
+        for (const std::string& line : log.lines())
+            told += line.find("is no place in the game: it is not offered to continue") != std::string::npos;
+        EXPECT_EQ(told, 1u) << "one line, however often the menu looks";
+        // Nothing of the save changes but what every opening of the menu sets (its timed reward's
+        // clock, the language marked as chosen).
+        auto was = game::readSaveJson(before).record;
+        const auto is = game::readSaveJson(readFile("player.text")).record;
+        ASSERT_TRUE(was && is);
+        was->TimedRewardLastDate = is->TimedRewardLastDate;
+        was->languageSelected = is->languageSelected;
+        EXPECT_EQ(*is, *was) << readFile("player.text");
     }
 }
 

@@ -235,7 +235,7 @@ TEST_F(GameStatsTest, ASavedRunOutsideTheGamesLevelsAndStagesIsNotOfferedToConti
     } cases[] = {
         {true, 1, 1, true},   {true, 6, 3, true},  {true, 5, 4, true},  // 4: the next level's first stage
         {false, 1, 1, false}, {true, 0, 1, false}, {true, 7, 1, false}, {true, 6, 4, false},
-        {true, 3, 0, false},  {true, 3, 5, false}, {true, -2, 2, false}, {true, 2147483647, 4, false},
+        {true, 3, 0, false},  {true, 3, 5, false}, {true, 0, 4, false}, {true, -2, 2, false}, {true, 2147483647, 4, false},
     };
     GameStats& stats = createState();
     for (const Case& c : cases) {

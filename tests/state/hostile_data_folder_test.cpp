@@ -8,7 +8,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <iostream>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -33,10 +32,12 @@ public:
     fs::path work;  // the working folder the game starts in
     fs::path data;  // its data folder, inside
     fs::path victim;
+    bool unprivileged = false;             // the game runs as a user that file modes apply to
+    std::vector<std::string> inNamespace;  // the game runs under this wrapper (its own mount namespace)
 
     void SetUp() override {
-        work = fs::temp_directory_path() / ("hostile_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        static int made = 0;
+        work = fs::temp_directory_path() / ("hostile_" + std::to_string(::getpid()) + "_" + std::to_string(++made));
         fs::remove_all(work);
         fs::create_directories(work);
         // Anyone may write here: a game that wrote beside itself would succeed, and be seen.
@@ -49,6 +50,8 @@ public:
     }
     void TearDown() override {
         ::umount2(data.c_str(), MNT_DETACH);
+        std::error_code ignored;  // a folder made read-only for the case is made removable again
+        if (fs::is_directory(fs::symlink_status(data))) fs::permissions(data, fs::perms::owner_all, fs::perm_options::add, ignored);
         fs::remove_all(work);
     }
 
@@ -64,10 +67,11 @@ public:
         for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
         return n;
     }
-    ProgramRun play(bool unprivileged = false, int frames = 90) {
+    ProgramRun play(bool asUnprivileged = false, int frames = 90) {
         ProgramOptions options;
         options.workDir = work;
-        options.unprivileged = unprivileged;
+        options.unprivileged = asUnprivileged;
+        options.prefix = inNamespace;
         return statetest::runProgram(statetest::gameCommand(data.string(), frames), options);
     }
     std::string saved(const std::string& name) { return contentOf(data / name); }
@@ -75,75 +79,138 @@ public:
 
 }  // namespace
 
-TEST_F(HostileDataFolder, AFolderThatCannotBeUsedIsPlayedWithoutSavingAndNothingElseIsTouched) {
-    struct Case {
-        const char* name;
-        std::function<bool(HostileDataFolder&, std::string&)> prepare;  // false: skipped, with why
-        bool unprivileged;
-        const char* line;
-    } cases[] = {
-        {"a path that is a file", [](HostileDataFolder& t, std::string&) { return put(t.data, "a file"), true; }, false,
-         "cannot be used"},
-        {"a path below a file",
-         [](HostileDataFolder& t, std::string&) {
-             put(t.work / "afile", "a file");
-             t.data = t.work / "afile" / "saves";
-             return true;
-         },
-         false, "cannot be used"},
-        {"a folder read-only for the player",
-         [](HostileDataFolder& t, std::string& why) {
-             if (!statetest::canRunUnprivileged(&why)) return false;
-             fs::create_directories(t.data);
-             put(t.data / "player.text", "{\"Coins\":42}");
-             fs::permissions(t.data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                         fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-             return true;
-         },
-         true, "cannot be written"},
-        {"a full disk at start",
-         [](HostileDataFolder& t, std::string& why) {
-             fs::create_directories(t.data);
-             if (::mount("tmpfs", t.data.c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0) {
-                 why = "no tmpfs can be mounted here (" + std::string(std::strerror(errno)) + ")";
-                 return false;
-             }
-             put(t.data / "player.text", "{\"Coins\":42}");
-             std::ofstream fill(t.data / "filler", std::ios::binary);
-             const std::string block(4096, 'f');
-             while (fill.write(block.data(), block.size())) fill.flush();
-             return true;
-         },
-         false, "cannot be written (No space left on device)"},
-    };
-    for (Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        std::string why;
-        if (!c.prepare(*this, why)) {
-            std::cout << "[  SKIPPED ] " << c.name << ": " << why << "\n";
-            continue;
-        }
-        const bool folderExists = fs::is_directory(data);
-        const auto dataBefore = folderExists ? statetest::snapshot(data) : std::map<std::string, std::string>{};
-        const std::vector<fs::path> skip = folderExists ? std::vector<fs::path>{data} : std::vector<fs::path>{};
-        const auto before = statetest::snapshot(work, skip);
-        const ProgramRun run = play(c.unprivileged);
-        EXPECT_EQ(run.status, 0) << run.output;
-        EXPECT_EQ(occurrences(run.output, kWithoutSaving), 1u) << run.output;
-        EXPECT_NE(run.output.find(c.line), std::string::npos) << run.output;
-        EXPECT_EQ(statetest::snapshot(work, skip), before) << "a file outside the data folder changed";
-        EXPECT_EQ(contentOf(victim), "a file of someone else's");
-        if (folderExists) {
-            auto dataAfter = statetest::snapshot(data);
-            dataAfter.erase("starhollow.lock");  // a full disk still has room for an empty lock file
-            auto expected = dataBefore;
-            expected.erase("starhollow.lock");
-            EXPECT_EQ(dataAfter, expected) << "nothing was written into a folder the game cannot save in";
-            // The player's saves are still read.
-            EXPECT_NE(run.output.find("loaded from Json"), std::string::npos) << run.output;
-        }
+namespace {
+
+// Lines the game says a problem in; a good start says none.
+std::vector<std::string> problemLines(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+        if (line.find("] [warning] ") != std::string::npos || line.find("] [error] ") != std::string::npos)
+            lines.push_back(line);
+    return lines;
+}
+
+// A data folder the game cannot save in, and how to make one on this machine.
+struct UnusableFolder {
+    const char* name;
+    // Makes the folder; "" when it could, else why this machine cannot (the case is then skipped).
+    std::string (*prepare)(HostileDataFolder&);
+    const char* line;  // what the one line says about it
+};
+
+// A save of the player's that must still be read, never written over.
+constexpr const char* kPlayersSave = "{\"Coins\":42}";
+
+void plantLinksTo(const fs::path& folder, const fs::path& target) {
+    for (const char* name : {"player.text.tmp", "stats.Starhollow.tmp", ".write-probe", "starhollow.log"})
+        fs::create_symlink(target, folder / name);
+}
+
+// A folder of 64 KiB filled to the last block, with the player's save in it: mounted here when this
+// process may mount, else in a mount namespace of the game's own (the game then runs inside it, and
+// says afterwards what the folder held).
+constexpr const char* kFillAndRun =
+    "mount -t tmpfs -o size=64k,mode=0755 tmpfs \"$0\" || exit 97\n"
+    "printf %s \"$1\" > \"$0/player.text\"\n"
+    "cat /dev/zero > \"$0/filler\" 2>/dev/null\n"
+    "shift\n"
+    "\"$@\"\n"
+    "status=$?\n"
+    "echo \"folder afterwards: $(ls -A \"$0\" | tr '\\n' ' ')| $(cat \"$0/player.text\")\"\n"
+    "exit $status\n";
+
+std::string fillAtStart(HostileDataFolder& t) {
+    fs::create_directories(t.data);
+    if (::mount("tmpfs", t.data.c_str(), "tmpfs", 0, "size=64k,mode=0755") == 0) {
+        HostileDataFolder::put(t.data / "player.text", kPlayersSave);
+        std::ofstream fill(t.data / "filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (fill.write(block.data(), block.size())) fill.flush();
+        return "";
+    }
+    const std::string cannotMount = std::strerror(errno);
+    ProgramOptions probe;
+    probe.timeoutSeconds = 30;
+    const std::string tryIt = "mount -t tmpfs -o size=64k tmpfs \"$0\"";
+    if (statetest::runProgram({"unshare", "--user", "--map-root-user", "--mount", "sh", "-c", tryIt, t.data.string()}, probe)
+            .status != 0)
+        return "no small file system can be mounted here, neither directly (" + cannotMount +
+               ") nor in a mount namespace of the game's own (unshare)";
+    t.inNamespace = {"unshare", "--user", "--map-root-user", "--mount", "sh", "-c", kFillAndRun, t.data.string(), kPlayersSave};
+    return "";
+}
+
+const UnusableFolder kUnusableFolders[] = {
+    {"APathThatIsAFile",
+     [](HostileDataFolder& t) {
+         HostileDataFolder::put(t.data, "a file");
+         return std::string();
+     },
+     "cannot be used (Not a directory)"},
+    {"APathBelowAFile",
+     [](HostileDataFolder& t) {
+         HostileDataFolder::put(t.work / "afile", "a file");
+         t.data = t.work / "afile" / "saves";
+         return std::string();
+     },
+     "cannot be used (Not a directory)"},
+    {"AFolderReadOnlyForThePlayer",
+     [](HostileDataFolder& t) {
+         std::string why;
+         if (!statetest::canRunUnprivileged(&why)) return why;
+         t.unprivileged = true;
+         fs::create_directories(t.data);
+         HostileDataFolder::put(t.data / "player.text", kPlayersSave);
+         // The game's names taken by links to a file outside: a game that wrote anyway would write there.
+         plantLinksTo(t.data, t.victim);
+         fs::permissions(t.data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                     fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+         return std::string();
+     },
+     "cannot be written (cannot open"},
+    {"AFullDiskAtStart", fillAtStart, "cannot be written (No space left on device)"},
+};
+
+class UnusableDataFolder : public HostileDataFolder, public ::testing::WithParamInterface<UnusableFolder> {};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(EachKind, UnusableDataFolder, ::testing::ValuesIn(kUnusableFolders),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(UnusableDataFolder, IsPlayedWithoutSavingWithOneLineAndNothingElseIsTouched) {
+    // The game once read and wrote player.text and stats.Starhollow beside itself instead, and wrote
+    // through links at the names it creates.
+    plantLinksTo(work, victim);
+    if (const std::string why = GetParam().prepare(*this); !why.empty()) GTEST_SKIP() << why;
+    const bool folderExists = inNamespace.empty() && fs::is_directory(data);
+    auto dataBefore = folderExists ? statetest::snapshot(data) : std::map<std::string, std::string>{};
+    const std::vector<fs::path> skip = {data};
+    const auto before = statetest::snapshot(work, skip);
+
+    const ProgramRun run = play(unprivileged);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("ran 90 frames"), std::string::npos) << run.output;
+    const std::vector<std::string> problems = problemLines(run.output);
+    ASSERT_EQ(problems.size(), 1u) << run.output;
+    EXPECT_NE(problems[0].find(kWithoutSaving), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find(GetParam().line), std::string::npos) << problems[0];
+    EXPECT_EQ(statetest::snapshot(work, skip), before) << "a file outside the data folder changed";
+    EXPECT_EQ(contentOf(victim), "a file of someone else's");
+    if (folderExists) {
+        auto dataAfter = statetest::snapshot(data);
+        dataAfter.erase("starhollow.lock");  // a full disk still has room for an empty lock file
+        dataBefore.erase("starhollow.lock");
+        EXPECT_EQ(dataAfter, dataBefore) << "nothing was written into a folder the game cannot save in";
+    }
+    if (!inNamespace.empty()) {
+        const std::string afterwards = std::string("folder afterwards: filler player.text starhollow.lock | ") + kPlayersSave;
+        EXPECT_NE(run.output.find(afterwards), std::string::npos) << run.output;
+    }
+    // The player's saves are still read.
+    if (folderExists || !inNamespace.empty()) {
+        EXPECT_NE(run.output.find("loaded from Json"), std::string::npos) << run.output;
     }
 }
 
@@ -258,4 +325,35 @@ TEST_F(HostileDataFolder, TheToolOpensOnlyRegularFilesWithoutBlockingAndReadsABo
         EXPECT_EQ(run.status, c.status) << run.output;
         EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
     }
+}
+
+TEST_F(HostileDataFolder, SavesFarLargerThanAnyRealOneAreRefusedWithoutBeingHeldInMemory) {
+    // A 200 MB player.text once cost the game 615 MB of memory and the save tool 804 MB.
+    fs::create_directories(data);
+    ProgramOptions tool;
+    tool.workDir = work;
+    tool.timeoutSeconds = 30;
+    const ProgramRun usual = play();
+    ASSERT_EQ(usual.status, 0) << usual.output;
+    const ProgramRun usualCheck = statetest::runProgram({STARHOLLOW_SAVE_TOOL, "check", data.string()}, tool);
+    ASSERT_EQ(usualCheck.status, 0) << usualCheck.output;
+
+    // Sparse: 200 MB that take no room on the disk, and all of it a reader that trusted them would hold.
+    for (const char* name : {"player.text", "stats.Starhollow"}) {
+        fs::remove(data / name);
+        { std::ofstream(data / name) << ""; }
+        fs::resize_file(data / name, 200u << 20);
+    }
+    const long room = 64 * 1024;  // KiB: far below the file, far above what one run differs from another
+    const ProgramRun huge = play();
+    EXPECT_EQ(huge.status, 0) << huge.output;
+    EXPECT_EQ(occurrences(huge.output, "it holds 209715200 bytes, more than the 1048576 it may"), 2u) << huge.output;
+    EXPECT_LT(huge.maxResidentKiB, usual.maxResidentKiB + room) << "the game held " << huge.maxResidentKiB << " KiB";
+    EXPECT_EQ(fs::file_size(data / "player.text.unreadable"), 200u << 20) << "kept aside as it was";
+    EXPECT_TRUE(game::readSaveJson(saved("player.text")).record) << "and the game saved anew beside it";
+
+    const ProgramRun hugeCheck =
+        statetest::runProgram({STARHOLLOW_SAVE_TOOL, "check", (data / "player.text.unreadable").string()}, tool);
+    EXPECT_EQ(hugeCheck.status, 1) << hugeCheck.output;
+    EXPECT_LT(hugeCheck.maxResidentKiB, usualCheck.maxResidentKiB + room) << "the tool held " << hugeCheck.maxResidentKiB << " KiB";
 }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,10 +19,12 @@ namespace {
 
 std::vector<std::string> wrapped(const std::vector<std::string>& command, const ProgramOptions& options) {
     std::vector<std::string> argv = {"timeout", "-s", "KILL", std::to_string(options.timeoutSeconds)};
-    if (options.unprivileged) {
+    // Not root: file modes already apply to this user, who may not change to another.
+    if (options.unprivileged && ::geteuid() == 0) {
         const std::string id = std::to_string(kUnprivilegedUser);
         argv.insert(argv.end(), {"setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups"});
     }
+    argv.insert(argv.end(), options.prefix.begin(), options.prefix.end());
     argv.insert(argv.end(), command.begin(), command.end());
     return argv;
 }
@@ -82,8 +85,11 @@ ProgramRun runProgram(const std::vector<std::string>& command, const ProgramOpti
     const pid_t child = ::fork();
     if (child == 0) execInChild(argv, options, output);
     int raw = 0;
-    ::waitpid(child, &raw, 0);
+    // The wrapper's usage takes in the game's: the wrapper waits for it.
+    struct rusage usage {};
+    ::wait4(child, &raw, 0, &usage);
     run.status = statusOf(raw);
+    run.maxResidentKiB = usage.ru_maxrss;
     run.output = contentOf(output);
     fs::remove(output);
     return run;

@@ -15,6 +15,7 @@ namespace statetest {
 struct ProgramRun {
     int status = -1;      // exit status, or 128 + signal
     std::string output;   // stdout and stderr together
+    long maxResidentKiB = 0;  // the most memory it held at once, in KiB
 };
 
 // The user that permission cases run as, and whether this machine can start a program as them
@@ -26,6 +27,8 @@ struct ProgramOptions {
     std::filesystem::path workDir;
     bool unprivileged = false;
     int timeoutSeconds = 120;  // a program that hangs (on a FIFO, say) is killed and fails
+    // Put before the program, after the timeout and the user change (a wrapper such as unshare).
+    std::vector<std::string> prefix;
 };
 
 // The game, headless, for `frames` frames of 1/60 s from the main menu, on dataDir.

@@ -316,3 +316,17 @@ TEST_F(SaveLoad, KillingTheGameWhileItSavesNeverLeavesASaveThatFailsToLoad) {
         createState();
     }
 }
+
+TEST_F(SaveLoad, TemporaryFilesAKillLeftAreRemovedWhenTheGameStarts) {
+    writeFile("player.text", game::writeSaveJson(recordWithCoins(7)));
+    writeFile("player.text.tmp", "{\"Coins\":8");
+    writeFile("stats.Starhollow.tmp", "half a legacy save");
+    testing_support::LogCapture log;
+    GameStats& stats = createState();
+    EXPECT_EQ(stats.coins, 7) << "the whole save is the one loaded";
+    EXPECT_FALSE(fileExists("player.text.tmp"));
+    EXPECT_FALSE(fileExists("stats.Starhollow.tmp"));
+    std::size_t told = 0;
+    for (const std::string& line : log.lines()) told += line.find("left by a save that did not finish") != std::string::npos;
+    EXPECT_EQ(told, 2u);
+}
