@@ -40,6 +40,23 @@ double advanceFrame(eng::World& world, eng::InputScript* script, double realDelt
     return dt;
 }
 
+double displayFrame(eng::World& world, eng::FramePacer& pacer, eng::InputScript* script, double displayDelta,
+                    const eng::InputScript::Locator& locate) {
+    const int steps = pacer.stepsFor(displayDelta);
+    auto* renderer = world.system<eng::RenderSystem>();
+    const bool drawing = renderer && renderer->drawing();
+    if (steps == 0) {
+        world.redraw();
+        return 0;
+    }
+    double advanced = 0;
+    for (int i = 0; i < steps; ++i) {
+        if (drawing) renderer->setDrawing(i + 1 == steps);
+        advanced += advanceFrame(world, script, eng::FramePacer::kStep, locate);
+    }
+    return advanced;
+}
+
 int runGame(const Options& options) {
     std::optional<eng::InputScript> script;
     if (!options.script.empty()) {
@@ -123,18 +140,19 @@ int runGame(const Options& options) {
     }
 
     const eng::InputScript::Locator locate = content::controlLocator(world);
+    eng::FramePacer pacer;
     double last = eng::monotonicSeconds();
     long long frames = 0;
-    double elapsed = 0;  // on the world's clock, like the script: a stall counts as one clamped frame
+    double elapsed = 0;  // on the world's clock, like the script: a stall counts as the steps of one clamped frame
     for (;;) {
         if (!platform.pollEvents(world.input())) break;
         double now = eng::monotonicSeconds();
         const double realDelta = options.fixedDt ? *options.fixedDt : now - last;
         last = now;
         const bool lastFrame = (options.frames && frames + 1 >= *options.frames) ||
-                               (options.seconds && elapsed + eng::Clock::frameDelta(realDelta) + 1e-9 >= *options.seconds);
+                               (options.seconds && elapsed + pacer.stepsIn(realDelta) * eng::FramePacer::kStep + 1e-9 >= *options.seconds);
         if (renderer && drawLastOnly && lastFrame) renderer->setDrawing(true);
-        elapsed += advanceFrame(world, script ? &*script : nullptr, realDelta, locate);
+        elapsed += displayFrame(world, pacer, script ? &*script : nullptr, realDelta, locate);
         platform.present();
         if (!shotDue.empty()) {
             if (!platform.saveScreenshot(shotDue)) eng::log::warn("script: could not write the screenshot " + shotDue);

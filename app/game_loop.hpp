@@ -2,6 +2,7 @@
 // Runs the game: the platform, the world with every engine layer, the authored content, and the loop.
 
 #include "app/command_line.hpp"
+#include "engine/core/frame_pacer.hpp"
 #include "engine/core/input_script.hpp"
 
 namespace eng {
@@ -14,6 +15,13 @@ namespace app {
 // then the frame. A stalled frame advances the script by the same clamped time as the world, so the
 // script never runs ahead of the game. Returns the seconds the frame advanced the world by.
 double advanceFrame(eng::World& world, eng::InputScript* script, double realDelta,
+                    const eng::InputScript::Locator& locate);
+
+// One displayed frame of `displayDelta` seconds: the logic steps of 1/60 s it holds (see FramePacer), each
+// with its scripted input; only the last of them is drawn, and a frame that holds none draws the last
+// step's picture again. The game plays the same at 30, 60, 90 or 120 Hz. Returns the seconds the world
+// advanced by.
+double displayFrame(eng::World& world, eng::FramePacer& pacer, eng::InputScript* script, double displayDelta,
                     const eng::InputScript::Locator& locate);
 
 // Returns the process exit status: 0 after a normal end, non-zero when the run could not start

@@ -59,6 +59,10 @@ void World::frame(double realDelta) {
     scenes_.advance();
 }
 
+void World::redraw() {
+    for (auto& s : systems_) s->render(*this);
+}
+
 template <class F>
 void World::eachLiveComponent(F&& f) {
     // Components added during the pass are in the list but have not started, so they wait.

@@ -75,6 +75,8 @@ public:
     // --- the frame ---
     // Advances by realDelta seconds of real time (clamped after a stall).
     void frame(double realDelta);
+    // Draws the world as it stands, advancing nothing: a displayed frame that holds no logic step.
+    void redraw();
 
     // --- creating objects ---
     // A new empty object at the root (or under parent, at local origin).

@@ -1,5 +1,6 @@
 #include "support/game/game_world.hpp"
 
+#include "app/game_loop.hpp"
 #include "game/core/scenes.hpp"
 #include "game/state/game_stats.hpp"
 #include "game/state/save_json.hpp"
@@ -56,6 +57,14 @@ void GameWorld::frames(int n) {
         if (script) script->play(world->clock().realTime() + kFrame, world->input(), locate);
         world->frame(kFrame);
     }
+}
+
+void GameWorld::display(const std::vector<double>& frameTimes, double seconds) {
+    const double end = world->clock().realTime() + seconds;
+    auto locate = content::controlLocator(*world);
+    eng::FramePacer pacer;
+    for (size_t i = 0; world->clock().realTime() + 1e-9 < end; ++i)
+        app::displayFrame(*world, pacer, script ? &*script : nullptr, frameTimes[i % frameTimes.size()], locate);
 }
 
 void GameWorld::play(const std::string& scriptText) {

@@ -42,6 +42,9 @@ public:
     void frames(int n);
     // Runs frames until `seconds` of real time have passed or `until` holds, playing the script.
     void run(double seconds, const std::function<bool()>& until = {});
+    // Displayed frames of these lengths in turn, through the program's own frame loop (logic steps of
+    // 1/60 s, see FramePacer), playing the script, until `seconds` of the world's time have passed.
+    void display(const std::vector<double>& frameTimes, double seconds);
     // Scripted fingers (the input script's text); played by run().
     void play(const std::string& scriptText);
     // A finger on the control at that hierarchy path now, lifted a frame later.
