@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(g++ cmake make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
           libbox2d-dev nlohmann-json3-dev libspdlog-dev libtweeny-dev libgtest-dev libbenchmark-dev
-          fonts-dejavu-core python3 clang libclang-rt-14-dev)
+          fonts-dejavu-core python3 clang libclang-rt-14-dev strace)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
