@@ -97,7 +97,8 @@ int main(int argc, char** argv) {
         const std::filesystem::path out = std::filesystem::absolute(argv[3]);
         const std::string folder = out.parent_path().string();
         // A game running on the folder would overwrite the file at its next save, or tear it: wait for it
-        // to end. The lock is held for the write, so that no game starts on the folder in the middle.
+        // to end. The lock is held for the write, so that no game starts on the folder in the middle; a
+        // folder no game has used has no lock file, and the tool leaves it without one.
         const eng::FolderLock lock = eng::FolderLock::take(folder, false);
         if (!lock.held()) {
             std::fprintf(stderr, "%s: not written: %s\n", argv[3],
