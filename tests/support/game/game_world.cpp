@@ -51,6 +51,34 @@ void GameWorld::openLevel(int level, int stage, const std::function<void(game::G
     frames(1);
 }
 
+void GameWorld::continueFromLastStore(int level, const char* next, const std::function<void(game::GameStats&)>& setUp) {
+    ASSERT_TRUE(world->scenes().loadNow(content::kFirstScene));
+    {
+        game::GameStats& s = state();
+        s.RunInProgress = true;
+        s.isInStore = true;
+        s.LevelIndicator = s.SavedLevelIndicator = level;
+        s.LevelCount = s.SavedLevelCount = 3;
+        s.LevelReached = level;
+        s.BossRewardCollected = true;
+        if (setUp) setUp(s);
+        s.SaveStats();
+    }
+    auto& chain = world->scenes();
+    auto inScene = [&chain](std::string_view name) { return [&chain, name] { return chain.isActive(name); }; };
+    play("1.0 tap UI/Skip\n");
+    run(10, inScene(game::scenes::kMainMenu));
+    ASSERT_TRUE(chain.isActive(game::scenes::kMainMenu));
+    run(1.5);  // the menu's own opening
+    playFromNow("0 tap UI/Select Language/Confirm\n0.4 tap UI/Main Menu/Continue\n");
+    run(15, inScene(game::scenes::kStore));
+    ASSERT_TRUE(chain.isActive(game::scenes::kStore));
+    run(1.5);
+    playFromNow("0 tap UI/Store/Continue\n");
+    run(20, inScene(next));
+    ASSERT_TRUE(chain.isActive(next));
+}
+
 void GameWorld::frames(int n) {
     auto locate = content::controlLocator(*world);
     for (int i = 0; i < n; ++i) {
@@ -81,6 +109,28 @@ void GameWorld::run(double seconds, const std::function<bool()>& until) {
         world->frame(kFrame);
         if (until && until()) return;
     }
+}
+
+void GameWorld::playFromNow(const std::string& scriptText, double delay) {
+    const double from = world->clock().realTime() + delay;
+    std::string shifted;
+    std::istringstream in(scriptText);
+    for (std::string line; std::getline(in, line);) {
+        const auto space = line.find(' ');
+        if (line.empty() || line[0] == '#' || space == std::string::npos) continue;
+        shifted += std::to_string(from + std::stod(line.substr(0, space))) + line.substr(space) + "\n";
+    }
+    play(shifted);
+}
+
+std::string flightScript(double from, double seconds, Flight rhythm) {
+    std::string s;
+    for (double t = from; t < from + seconds; t += rhythm.period) {
+        s += std::to_string(t) + " hold " + std::to_string(rhythm.hold) + "\n";
+        s += std::to_string(t + rhythm.lightAt) + " tap UI/HUD/PowersHud/Power/Power Light\n";
+        s += std::to_string(t + rhythm.darkAt) + " tap UI/HUD/PowersHud/Power/Power Dark\n";
+    }
+    return s;
 }
 
 void GameWorld::tap(std::string_view path) {

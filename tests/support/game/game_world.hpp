@@ -39,6 +39,11 @@ public:
     // The level's scene at that stage, the state first set by `setUp` (powers, hearts, a run to resume).
     void openLevel(int level, int stage, const std::function<void(game::GameStats&)>& setUp = {});
 
+    // From the intro with a save in the last store of `level` (its boss's reward collected; `setUp` for
+    // the rest): the intro skipped, the language confirmed, continue, then the store's
+    // continue. Returns once `next` is the active scene (a test failure if it never is).
+    void continueFromLastStore(int level, const char* next, const std::function<void(game::GameStats&)>& setUp = {});
+
     void frames(int n);
     // Runs frames until `seconds` of real time have passed or `until` holds, playing the script.
     void run(double seconds, const std::function<bool()>& until = {});
@@ -47,6 +52,8 @@ public:
     void display(const std::vector<double>& frameTimes, double seconds);
     // Scripted fingers (the input script's text); played by run().
     void play(const std::string& scriptText);
+    // Scripted fingers whose times count from now + delay.
+    void playFromNow(const std::string& scriptText, double delay = 0);
     // A finger on the control at that hierarchy path now, lifted a frame later.
     void tap(std::string_view path);
 
@@ -61,6 +68,13 @@ public:
     std::unique_ptr<eng::World> world;
     std::optional<eng::InputScript> script;
 };
+
+// A steady rise and sink from `from` for `seconds`: a hold every `period`, then a tap on each power
+// button (only the one of the character's world is there to cast). End-to-end runs fly on it.
+struct Flight {
+    double period = 0.9, hold = 0.42, lightAt = 0.6, darkAt = 0.7;
+};
+std::string flightScript(double from, double seconds, Flight rhythm = {});
 
 // End-to-end runs keep the character alive (--test-option immortal), as the scripted runs of the
 // program do; tests of what hurts and kills open a GameWorld without it.

@@ -20,21 +20,6 @@
 using testing_support::LevelWorld;
 using testing_support::WholeGame;
 
-namespace {
-
-// Rise and sink through the height of the tokens' paths, casting both powers, for as long as it takes.
-std::string fightScript(double from, double seconds) {
-    std::string s;
-    for (double t = from; t < from + seconds; t += 1.1) {
-        s += std::to_string(t) + " hold 0.55\n";
-        s += std::to_string(t + 0.6) + " tap UI/HUD/PowersHud/Power/Power Light\n";
-        s += std::to_string(t + 0.8) + " tap UI/HUD/PowersHud/Power/Power Dark\n";
-    }
-    return s;
-}
-
-}  // namespace
-
 TEST_F(LevelWorld, TheFinalBattleIsOneFightWithNoTimedEnd) {
     openLevel(6, 1);
     frames(2);
@@ -64,35 +49,14 @@ TEST_F(LevelWorld, TheFinalBattleIsOneFightWithNoTimedEnd) {
 
 TEST_F(WholeGame, FromTheLastStoreThroughBothMagesAndTheCreditsBackToTheMenuWithTheGameBeaten) {
     testing_support::LogCapture log;
-    ASSERT_TRUE(world->scenes().loadNow(content::kFirstScene));
+    continueFromLastStore(5, "Level 6 (FinalBattle)");
+    ASSERT_FALSE(HasFatalFailure());
     auto& scenes = world->scenes();
     auto inScene = [&](const char* name) { return [&scenes, name] { return scenes.isActive(name); }; };
-    {
-        game::GameStats& s = state();
-        s.RunInProgress = true;
-        s.isInStore = true;
-        s.LevelIndicator = s.SavedLevelIndicator = 5;
-        s.LevelCount = s.SavedLevelCount = 3;
-        s.LevelReached = 5;
-        s.BossRewardCollected = true;
-        s.SaveStats();
-    }
-    play("1.0 tap UI/Skip\n");
-    run(10, inScene("Main Menu"));
-    ASSERT_TRUE(scenes.isActive("Main Menu"));
-    run(1.5);
-    double now = world->clock().realTime();
-    play(std::to_string(now) + " tap UI/Select Language/Confirm\n" + std::to_string(now + 0.4) + " tap UI/Main Menu/Continue\n");
-    run(15, inScene("Store"));
-    ASSERT_TRUE(scenes.isActive("Store"));
-    run(1.5);
-    now = world->clock().realTime();
-    play(std::to_string(now) + " tap UI/Store/Continue\n");
-    run(20, inScene("Level 6 (FinalBattle)"));
-    ASSERT_TRUE(scenes.isActive("Level 6 (FinalBattle)"));
 
-    now = world->clock().realTime();
-    play(fightScript(now + 1, 800));
+    double now = world->clock().realTime();
+    // Rise and sink through the height of the tokens' paths, casting both powers, for as long as it takes.
+    play(testing_support::flightScript(now + 1, 800, {1.1, 0.55, 0.6, 0.8}));
     run(800, inScene("Credits"));
     ASSERT_TRUE(scenes.isActive("Credits")) << "the fight was not won";
     EXPECT_TRUE(log.contains("health in 25%"));

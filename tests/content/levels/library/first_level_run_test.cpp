@@ -13,23 +13,6 @@
 
 using testing_support::WholeGame;
 
-namespace {
-
-// Rise and sink in a steady rhythm for ten minutes, casting the power of whichever world the
-// character is in.
-std::string flightScript(double from) {
-    std::string s;
-    for (int i = 0; i < 700; ++i) {
-        double t = from + i * 0.9;
-        s += std::to_string(t) + " hold 0.42\n";
-        s += std::to_string(t + 0.6) + " tap UI/HUD/PowersHud/Power/Power Light\n";
-        s += std::to_string(t + 0.7) + " tap UI/HUD/PowersHud/Power/Power Dark\n";
-    }
-    return s;
-}
-
-}  // namespace
-
 TEST_F(WholeGame, FirstLevelFromTheMenuThroughTheWyrmIntoTheDungeon) {
     testing_support::LogCapture log;
     ASSERT_TRUE(world->scenes().loadNow(content::kFirstScene));
@@ -54,7 +37,7 @@ TEST_F(WholeGame, FirstLevelFromTheMenuThroughTheWyrmIntoTheDungeon) {
     const Visit visits[] = {{1, 2, "Level 1 (Library)"}, {2, 3, "Level 1 (Library)"}, {3, 1, "Level 2 (dungeon)"}};
     for (const Visit& v : visits) {
         SCOPED_TRACE("stage " + std::to_string(v.stage));
-        play(flightScript(world->clock().realTime() + 1.0));
+        play(testing_support::flightScript(world->clock().realTime() + 1.0, 630));
         run(400, inScene("Store"));
         ASSERT_TRUE(scenes.isActive("Store"));
         run(1.0);
@@ -70,7 +53,7 @@ TEST_F(WholeGame, FirstLevelFromTheMenuThroughTheWyrmIntoTheDungeon) {
         }
 
         // After the boss its reward stands over the store until it is collected.
-        play(v.stage == 3 ? "0.3 tap UI/Boss Reward/Collect\n0.6 tap UI/Store/Continue\n" : "0.3 tap UI/Store/Continue\n");
+        playFromNow(v.stage == 3 ? "0.3 tap UI/Boss Reward/Collect\n0.6 tap UI/Store/Continue\n" : "0.3 tap UI/Store/Continue\n");
         run(20, inScene(v.next));
         ASSERT_TRUE(scenes.isActive(v.next));
         EXPECT_EQ(stats->LevelCount, v.nextLevelCount);
