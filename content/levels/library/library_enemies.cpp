@@ -121,10 +121,12 @@ const std::vector<Group>& groups() {
         {"Library Fire Pair", 1, {{E::Fire, {0, 0.8f}}, {E::Fire, {1.4f, -2.7f}}}},
         {"Library Ice Book", 1, {{E::Ice, {0.6f, -1.9f}}}},
         {"Library Fire And Spark", 1, {{E::Fire, {0, 0.9f}}, {E::Electric, {1.3f, -2.4f}}}},
-        {"Library Fire Trio", 2, {{E::Fire, {0, 0}}, {E::Fire, {1.3f, 1.3f}}, {E::Fire, {1.3f, -1.3f}}}},
-        {"Library Ice Pair", 2, {{E::Ice, {0, 0.9f}}, {E::Ice, {1.4f, -0.9f}}}},
-        {"Library Storm", 2, {{E::Electric, {0, 1}}, {E::Electric, {1.4f, -1}}, {E::Fire, {2.4f, 0}}}},
-        {"Library Mixed", 2, {{E::Fire, {0, 1.2f}}, {E::Ice, {1.3f, 0}}, {E::Electric, {2.4f, -1.2f}}}},
+        // Stage 2 spreads its groups over the whole height of a world, from under the ceiling down to
+        // the line: no lane stays quiet, so neither resting nor climbing is a way through.
+        {"Library Fire Trio", 2, {{E::Fire, {0, 1.1f}}, {E::Fire, {1.3f, -0.8f}}, {E::Fire, {2.6f, -2.7f}}}},
+        {"Library Ice Pair", 2, {{E::Ice, {0, 0.9f}}, {E::Ice, {1.4f, -1.9f}}}},
+        {"Library Storm", 2, {{E::Electric, {0, 1}}, {E::Electric, {1.4f, -1}}, {E::Fire, {2.4f, -2.6f}}}},
+        {"Library Mixed", 2, {{E::Fire, {0, -2.7f}}, {E::Ice, {1.3f, 0}}, {E::Electric, {2.4f, 1.2f}}}},
     };
     return all;
 }
