@@ -1,10 +1,8 @@
 // The fairness benchmark: one stage of one level played by every scripted player family over many
 // seeds, one JSON line per family (see bench/README.md).
-//
-// The game's state object is one per process, so each worker is a child process that plays its share
-// of the seeds one after another and sends each outcome back through a pipe.
 
 #include "fairness/player_families.hpp"
+#include "fairness/seed_fanout.hpp"
 #include "fairness/stage_run.hpp"
 
 #include <algorithm>
@@ -12,9 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -76,53 +71,12 @@ Options parse(int argc, char** argv) {
     }
     if (o.families.empty())
         for (std::string_view f : fairness::familyNames()) o.families.emplace_back(f);
-    if (o.jobs == 0) o.jobs = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 8u));
     return o;
 }
 
-// Plays seeds first, first + jobs, ... of one family in a child and writes each outcome whole to `fd`.
-void work(const Options& o, const std::string& family, int job, int fd) {
-    std::FILE* trace = o.tracePath.empty() ? nullptr : std::fopen(o.tracePath.c_str(), "a");
-    for (int i = job; i < o.seeds; i += o.jobs) {
-        fairness::StageSetup setup = o.setup;
-        setup.seed = o.firstSeed + static_cast<uint64_t>(i);
-        setup.trace = trace;
-        auto player = fairness::makeFamily(family);
-        const fairness::Outcome out = fairness::playStage(setup, *player);
-        if (::write(fd, &out, sizeof out) != static_cast<ssize_t>(sizeof out)) std::_Exit(1);
-        if (trace) std::fflush(trace);
-    }
-    if (trace) std::fclose(trace);
-}
-
 std::vector<fairness::Outcome> playAll(const Options& o, const std::string& family) {
-    std::vector<int> reads;
-    std::vector<pid_t> children;
-    for (int job = 0; job < std::min(o.jobs, o.seeds); ++job) {
-        int fds[2];
-        if (::pipe(fds) != 0) usage("no pipe");
-        const pid_t pid = ::fork();
-        if (pid < 0) usage("no fork");
-        if (pid == 0) {
-            ::close(fds[0]);
-            // The game's own log lines (a fresh folder has no save yet) are not the benchmark's output.
-            if (FILE* quiet = std::freopen("/dev/null", "w", stderr); !quiet) std::_Exit(1);
-            work(o, family, job, fds[1]);
-            ::close(fds[1]);
-            std::_Exit(0);
-        }
-        ::close(fds[1]);
-        reads.push_back(fds[0]);
-        children.push_back(pid);
-    }
-    std::vector<fairness::Outcome> all;
-    for (int fd : reads) {
-        fairness::Outcome out;
-        while (::read(fd, &out, sizeof out) == static_cast<ssize_t>(sizeof out)) all.push_back(out);
-        ::close(fd);
-    }
-    for (pid_t pid : children) ::waitpid(pid, nullptr, 0);
-    return all;
+    return fairness::playSeeds(o.setup, {o.seeds, o.firstSeed, o.jobs, o.tracePath},
+                               [&family] { return fairness::makeFamily(family); });
 }
 
 std::string number(double v) {
