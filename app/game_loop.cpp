@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 namespace app {
 
@@ -152,7 +153,11 @@ int runGame(const Options& options) {
         const bool lastFrame = (options.frames && frames + 1 >= *options.frames) ||
                                (options.seconds && elapsed + pacer.stepsIn(realDelta) * eng::FramePacer::kStep + 1e-9 >= *options.seconds);
         if (renderer && drawLastOnly && lastFrame) renderer->setDrawing(true);
-        elapsed += displayFrame(world, pacer, script ? &*script : nullptr, realDelta, locate);
+        const double advanced = displayFrame(world, pacer, script ? &*script : nullptr, realDelta, locate);
+        elapsed += advanced;
+        // Headless on the real clock nothing paces the loop as a display's refresh does: wait for the next
+        // step instead of spinning through frames that hold none.
+        if (options.headless && !options.fixedDt && advanced == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         platform.present();
         if (!shotDue.empty()) {
             if (!platform.saveScreenshot(shotDue)) eng::log::warn("script: could not write the screenshot " + shotDue);
