@@ -237,6 +237,11 @@ TEST_F(SaveLoad, AnUnreadableFileIsKeptAsideBeforeTheNextSaveReplacesIt) {
         for (const auto& entry : std::filesystem::directory_iterator(folder))
             unreadable += entry.path().filename().string().find(".unreadable") != std::string::npos;
         EXPECT_EQ(unreadable, c.kept.size()) << "the save replaced the files, not the kept copies";
+        if (c.jsonIsFolder) {
+            // The folder stays, so the JSON file cannot be saved; there was never a file to keep.
+            EXPECT_TRUE(log.containsSubstring("it is a directory; nothing is saved under that name"));
+            EXPECT_FALSE(log.containsSubstring("the previous file is kept"));
+        }
     }
     // A folder the game cannot write moves nothing: it will not save over the file either.
     SetUp();
