@@ -16,6 +16,7 @@
 
 #include "engine/core/storage_lock.hpp"
 #include "game/state/save_json.hpp"
+#include "game/state/save_legacy.hpp"
 #include "state/program_run.hpp"
 
 namespace fs = std::filesystem;
@@ -33,7 +34,7 @@ public:
     fs::path data;  // its data folder, inside
     fs::path victim;
     bool unprivileged = false;             // the game runs as a user that file modes apply to
-    std::vector<std::string> inNamespace;  // the game runs under this wrapper (its own mount namespace)
+    std::vector<std::string> wrapper;  // the game runs under this (a mount namespace of its own, a process limit)
 
     void SetUp() override {
         static int made = 0;
@@ -71,7 +72,7 @@ public:
         ProgramOptions options;
         options.workDir = work;
         options.unprivileged = asUnprivileged;
-        options.prefix = inNamespace;
+        options.prefix = wrapper;
         return statetest::runProgram(statetest::gameCommand(data.string(), frames), options);
     }
     std::string saved(const std::string& name) { return contentOf(data / name); }
@@ -137,7 +138,7 @@ std::string fillAtStart(HostileDataFolder& t) {
             .status != 0)
         return "no small file system can be mounted here, neither directly (" + cannotMount +
                ") nor in a mount namespace of the game's own (unshare)";
-    t.inNamespace = {"unshare", "--user", "--map-root-user", "--mount", "sh", "-c", kFillAndRun, t.data.string(), kPlayersSave};
+    t.wrapper = {"unshare", "--user", "--map-root-user", "--mount", "sh", "-c", kFillAndRun, t.data.string(), kPlayersSave};
     return "";
 }
 
@@ -184,7 +185,7 @@ TEST_P(UnusableDataFolder, IsPlayedWithoutSavingWithOneLineAndNothingElseIsTouch
     // through links at the names it creates.
     plantLinksTo(work, victim);
     if (const std::string why = GetParam().prepare(*this); !why.empty()) GTEST_SKIP() << why;
-    const bool folderExists = inNamespace.empty() && fs::is_directory(data);
+    const bool folderExists = wrapper.empty() && fs::is_directory(data);
     auto dataBefore = folderExists ? statetest::snapshot(data) : std::map<std::string, std::string>{};
     const std::vector<fs::path> skip = {data};
     const auto before = statetest::snapshot(work, skip);
@@ -204,12 +205,12 @@ TEST_P(UnusableDataFolder, IsPlayedWithoutSavingWithOneLineAndNothingElseIsTouch
         dataBefore.erase("starhollow.lock");
         EXPECT_EQ(dataAfter, dataBefore) << "nothing was written into a folder the game cannot save in";
     }
-    if (!inNamespace.empty()) {
+    if (!wrapper.empty()) {
         const std::string afterwards = std::string("folder afterwards: filler player.text starhollow.lock | ") + kPlayersSave;
         EXPECT_NE(run.output.find(afterwards), std::string::npos) << run.output;
     }
     // The player's saves are still read.
-    if (folderExists || !inNamespace.empty()) {
+    if (folderExists || !wrapper.empty()) {
         EXPECT_NE(run.output.find("loaded from Json"), std::string::npos) << run.output;
     }
 }
@@ -356,4 +357,33 @@ TEST_F(HostileDataFolder, SavesFarLargerThanAnyRealOneAreRefusedWithoutBeingHeld
         statetest::runProgram({STARHOLLOW_SAVE_TOOL, "check", (data / "player.text.unreadable").string()}, tool);
     EXPECT_EQ(hugeCheck.status, 1) << hugeCheck.output;
     EXPECT_LT(hugeCheck.maxResidentKiB, usualCheck.maxResidentKiB + room) << "the tool held " << hugeCheck.maxResidentKiB << " KiB";
+}
+
+TEST_F(HostileDataFolder, ASystemOutOfThreadsStillSavesOnTheFrameWithOneLine) {
+    // No thread may be started: as a user of its own (root is never refused one) with a limit of one
+    // process, which the game itself is.
+    std::vector<std::string> limit;
+    if (::geteuid() == 0) limit = {"setpriv", "--reuid=64123", "--regid=64123", "--clear-groups"};
+    limit.insert(limit.end(), {"prlimit", "--nproc=1"});
+    ProgramOptions check;
+    check.timeoutSeconds = 30;
+    check.prefix = limit;
+    if (const ProgramRun run = statetest::runProgram({"true"}, check); run.status != 0)
+        GTEST_SKIP() << "cannot start a program with a limit of one process here: " << run.output;
+
+    fs::create_directories(data);
+    fs::permissions(data, fs::perms::all);  // the user of its own saves here
+    put(data / "player.text", kPlayersSave);
+    wrapper = limit;
+    const ProgramRun run = play();
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("ran 90 frames"), std::string::npos) << run.output;
+    const std::vector<std::string> problems = problemLines(run.output);
+    ASSERT_EQ(problems.size(), 1u) << run.output;
+    EXPECT_NE(problems[0].find("storage: no writer thread ("), std::string::npos) << problems[0];
+    // Both files saved, the legacy one made new: by the frame's own thread.
+    auto json = game::readSaveJson(saved("player.text"));
+    ASSERT_TRUE(json.record) << json.error;
+    EXPECT_EQ(json.record->Coins, 42);
+    EXPECT_TRUE(game::readLegacySave(saved("stats.Starhollow")).record);
 }
