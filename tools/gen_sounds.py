@@ -773,6 +773,51 @@ def music_final_battle(rng):
     return render_song(rng, 140, chords, melody, square_lead, bass, drums, arp=set(range(16)))
 
 
+JUNGLE_A = [
+    "A5:0.5 C6:0.5 A5:0.5 G5:0.5 E5:1 G5:1",
+    "A5:0.5 G5:0.5 E5:0.5 D5:0.5 E5:2",
+    "C5:0.5 D5:0.5 E5:0.5 G5:0.5 A5:1 C6:1",
+    "B5:0.5 A5:0.5 G5:0.5 E5:0.5 D5:2",
+    "A5:0.5 C6:0.5 D6:0.5 C6:0.5 A5:1 G5:1",
+    "E5:0.5 G5:0.5 A5:0.5 G5:0.5 E5:1 D5:1",
+    "C5:0.5 E5:0.5 G5:0.5 A5:0.5 G5:1 E5:1",
+    "E5:1 D5:0.5 E5:0.5 A4:2",
+]
+JUNGLE_B = [
+    "E6:0.5 D6:0.5 C6:0.5 A5:0.5 C6:1 D6:1",
+    "E6:1.5 D6:0.5 C6:1 A5:1",
+    "G5:0.5 A5:0.5 C6:0.5 D6:0.5 E6:1 G6:1",
+    "E6:3 R:1",
+    "D6:0.5 C6:0.5 A5:0.5 G5:0.5 A5:1 C6:1",
+    "D6:0.5 E6:0.5 D6:0.5 C6:0.5 A5:2",
+    "G5:0.5 E5:0.5 G5:0.5 A5:0.5 C6:1 B5:1",
+    "A5:1 E5:1 A5:2",
+]
+
+
+def marimba(freq, seconds):
+    """A struck wooden bar: a sine with its fourth partial, dying fast."""
+    body = osc(freq, seconds, "sine")
+    overtone = osc(freq * 4, seconds, "sine")
+    sig = [0.85 * a + 0.2 * b * math.exp(-i / (RATE * 0.03)) for i, (a, b) in enumerate(zip(body, overtone))]
+    return env_decay(sig, min(0.35, seconds * 0.8), attack=0.002)
+
+
+def music_jungle(rng):
+    """The Inner Jungle's loop: A minor pentatonic on a marimba at a loping 104 BPM, a hand-drum groove
+    under a bouncing bass; the second half climbs into the canopy with the arpeggio."""
+    chords = ["Am", "Em", "C", "G", "Am", "Em", "F", "E", "F", "G", "C", "Am", "F", "G", "Am", "E"]
+    melody = [parse_line(m) for m in JUNGLE_A + JUNGLE_B]
+    bass = [(0, 0, 0.75), (0.75, 7, 0.25), (1.5, 12, 0.5), (2, 0, 0.75), (2.75, 7, 0.25), (3.5, 10, 0.5)]
+
+    def drums(bar):
+        fill = bar % 8 == 7
+        return {"k": [0, 1.75, 2.5] if not fill else [0, 1, 1.75, 2.5, 3, 3.5],
+                "s": [1, 3] if not fill else [1, 2.75, 3, 3.25, 3.5, 3.75],
+                "h": [0.5, 1.25, 1.5, 2.25, 2.5, 3.25, 3.5, 3.75]}
+    return render_song(rng, 104, chords, melody, marimba, bass, drums, arp=set(range(8, 16)))
+
+
 # ---------------------------------------------------------------- catalogue
 
 # file name (without .wav) -> (recipe, peak level, seamless loop)
@@ -782,6 +827,7 @@ SOUNDS = {
     "musica alternativa XD": (music_level, 0.75, True),
     "MenuMusic": (music_menu, 0.7, True),
     "DungeonMusic": (music_dungeon, 0.75, True),
+    "JungleMusic": (music_jungle, 0.75, True),
     "UIClick": (fx_ui_click, 0.6, False),
     "RiftPass": (fx_rift_pass, 0.8, False),
     "BunnyHit": (fx_bunny_hit, 0.85, False),

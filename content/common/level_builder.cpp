@@ -37,6 +37,7 @@
 #include "game/flow/house_spawner.hpp"
 #include "game/flow/level_loader_game.hpp"
 #include "game/flow/start_level_character.hpp"
+#include "game/spawning/simple_enemy_spawner.hpp"
 #include "game/player/beam_control.hpp"
 #include "game/player/character.hpp"
 #include "game/player/damage_time.hpp"
@@ -145,6 +146,24 @@ struct SpawnerPlaces {
     Object* bossContainer = nullptr;
 };
 
+// A stage's spawners of pooled enemies, each below the place of its world.
+void addPoolSpawners(eng::World& world, Object& up, Object& down, const std::vector<PoolSpawner>& spawners) {
+    int n = 0;
+    for (const PoolSpawner& s : spawners) {
+        Object& place = s.mirrored ? down : up;
+        Object& o = world.create("Pool Spawner " + std::to_string(++n), &place);
+        const Vec3 placeAt = place.localPosition();
+        o.setLocalPosition({s.at.x - 4, s.at.y - placeAt.y, 0});
+        auto& spawner = o.add<game::SimpleEnemySpawner>();
+        spawner.respawnTime = s.respawnTime;
+        spawner.EnemyRandomTag = s.streamTag;
+        spawner.EnemyStaticTag = s.burstTag;
+        spawner.spawnRandomEnemies = s.stream;
+        spawner.spawnSimpleEnemies = s.bursts;
+        spawner.DarkSide = s.mirrored;
+    }
+}
+
 // The places ride with the camera, 7.4 units ahead of it; the enemies' places sit 4 units right of
 // its centre, above and below the line, the pickups' between.
 SpawnerPlaces buildSpawnerPlaces(eng::World& world, Object& cameraObject, const LevelContent& level) {
@@ -169,6 +188,8 @@ SpawnerPlaces buildSpawnerPlaces(eng::World& world, Object& cameraObject, const 
     addEnemySpawner(*p.down, level.stages[0].down);
     addEnemySpawner(*p.upTwo, level.stages[1].up);
     addEnemySpawner(*p.downTwo, level.stages[1].down);
+    addPoolSpawners(world, *p.up, *p.down, level.stages[0].pooled);
+    addPoolSpawners(world, *p.upTwo, *p.downTwo, level.stages[1].pooled);
     addPickupSpawners(*p.root);
     return p;
 }

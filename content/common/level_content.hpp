@@ -56,12 +56,25 @@ struct StandingEnemy {
     bool ridesWithCamera = true;  // false: it keeps pace on a mover of its own
 };
 
-// The enemy groups (names below "Prefabs/") that a timed stage sends above and below the line, and the
-// enemies that stand through it.
+// A spawner handing out single pooled enemies through a timed stage: a stream at random heights around
+// it, bursts of three at its own height (turned over in the mirrored world). It rides with the stage's
+// upper or lower spawner place, so it is switched on and off with them.
+struct PoolSpawner {
+    eng::Vec2 at;                 // x from the camera's centre, y from the line
+    bool mirrored = false;        // serves the mirrored world: rides with its place, bursts turned over
+    bool stream = false;
+    bool bursts = false;
+    float respawnTime = 1;        // the stream's pace
+    std::string streamTag, burstTag;  // pool tags (levels 4 and 5 bring their own whatever these say)
+};
+
+// The enemy groups (names below "Prefabs/") that a timed stage sends above and below the line, the
+// enemies that stand through it and the spawners of pooled enemies.
 struct StageGroups {
     std::vector<std::string> up;
     std::vector<std::string> down;
     std::vector<StandingEnemy> standing;
+    std::vector<PoolSpawner> pooled;
 };
 
 // What the builder hands a level that is one fight standing in its scene.

@@ -63,7 +63,7 @@ constexpr BannerRow kBanners[] = {
     {"FrozenRoom", {"The Frozen Room", "La Sala Helada", "La Salle Gelée"},
      {"the Wyrm awaits", "el Wyrm te espera", "le Wyrm vous attend"}},
     {"InnerJungle", {"The Inner Jungle", "La Jungla Interior", "La Jungle Intérieure"},
-     {"the Wyrm awaits", "el Wyrm te espera", "le Wyrm vous attend"}},
+     {"the carnivorous plant awaits", "la planta carnívora te espera", "la plante carnivore vous attend"}},
     {"SteampunkPortalRoom", {"The Portal Workshop", "El Taller de Portales", "L'Atelier des Portails"},
      {"the Wyrm awaits", "el Wyrm te espera", "le Wyrm vous attend"}},
     {"FinalBattle", {"The Final Battle", "La Batalla Final", "La Bataille Finale"},

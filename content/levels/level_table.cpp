@@ -3,6 +3,7 @@
 #include "content/common/level_builder.hpp"
 #include "content/levels/dungeon/dungeon_entry.hpp"
 #include "content/levels/final_battle/final_battle_entry.hpp"
+#include "content/levels/inner_jungle/inner_jungle_entry.hpp"
 #include "content/levels/library/library_entry.hpp"
 #include "engine/core/world.hpp"
 #include "game/core/scenes.hpp"
@@ -14,13 +15,13 @@ namespace content {
 
 namespace {
 
-// Until their own families and bosses are made, levels 3 to 5 play the Library's under their own names.
+// Until their own families and bosses are made, levels 3 and 5 play the Library's under their own names.
 std::vector<LevelContent> makeTable() {
     return {
         library::level(),
         dungeon::level(),
         library::borrowedBy(3, "FrozenRoom"),
-        library::borrowedBy(4, "InnerJungle"),
+        jungle::level(),
         library::borrowedBy(5, "SteampunkPortalRoom"),
         final_battle::level(),
     };

@@ -63,9 +63,9 @@ void sharpLeaf(Object& root) {
 
 // The gyratory plant and the biting plant: one component, two pictures. The family component first.
 void driftingPlant(Object& root, const char* sprite, eng::Vec2 size, std::shared_ptr<const eng::AnimationGraph> graph,
-                   float health, eng::Vec2 hitSize) {
+                   float health, eng::Vec2 hitSize, float speed) {
     enemyBody(root);
-    root.add<game::GyratoryPlant>();
+    root.add<game::GyratoryPlant>().speed = speed;
     root.add<game::EnemyHealth>().maxHealth = health;
     root.add<game::Proyectile>();
     triggerBox(root, hitSize);
@@ -119,11 +119,11 @@ void registerPlantTemplates(eng::Templates& templates) {
     templates.add(prefabPath(pn::kSharpLeafTag), {std::string(pn::kSharpLeafTag), sharpLeaf});
     templates.add(prefabPath(pn::kGyratoryPlantTag), {std::string(pn::kGyratoryPlantTag), [](Object& r) {
                       driftingPlant(r, art::kGyratoryPlant, art::kGyratoryPlantSize, gyratoryPlantGraph(),
-                                    kGyratoryPlantHealth, {0.9f, 0.9f});
+                                    kGyratoryPlantHealth, {0.9f, 0.9f}, kGyratoryPlantSpeed);
                   }});
     templates.add(prefabPath(pn::kBitePlantTag), {std::string(pn::kBitePlantTag), [](Object& r) {
                       driftingPlant(r, art::kBitePlant, art::kBitePlantSize, bitePlantGraph(), kBitePlantHealth,
-                                    {0.95f, 1.2f});
+                                    {0.95f, 1.2f}, 0);
                   }});
 }
 

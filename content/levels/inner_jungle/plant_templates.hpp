@@ -19,6 +19,7 @@ inline constexpr const char* kMirrored = " (Down)";
 inline constexpr float kGyratoryPlantHealth = 20;
 inline constexpr float kBitePlantHealth = 30;
 inline constexpr float kSeedPoisonSeconds = 3;
+inline constexpr float kGyratoryPlantSpeed = 3;  // a biting plant is rooted: it stays where it came up
 
 void registerPlantTemplates(eng::Templates& templates);
 

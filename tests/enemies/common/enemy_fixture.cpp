@@ -19,7 +19,8 @@ const char* const kSounds[] = {"BookSpawn",     "BookDeSpawn",    "FireExplotion
                                "HeartHeal",     "Goblin Spawn",   "Goblin Hit",    "Goblin Death",
                                "Goblin Shield Hit", "Troll_Spawn", "Troll_Attack",  "Troll_Death",
                                "ChargeSFX",     "SparkSFX",       "LaserStartSFX", "LaserLoopSFX",
-                               "Plant Spawn",   "PlantShoot",     "Plant Bite"};
+                               "Plant Spawn",   "PlantShoot",     "Plant Bite",    "CP_Death",
+                               "CP_PoisonStart", "CP_BiteAttack", "CP_RustleAttack", "CP_PosionLoop"};
 
 std::shared_ptr<const eng::AudioClip> blip() {
     return std::make_shared<eng::AudioClip>("blip", std::vector<int16_t>(eng::AudioFormat::kRate * 2));
@@ -40,7 +41,7 @@ void EnemyFixture::SetUp() {
         game::Sound s;
         s.name = name;
         s.clip = blip();
-        s.loop = std::string_view(name) == "LaserLoopSFX";
+        s.loop = std::string_view(name) == "LaserLoopSFX" || std::string_view(name) == "CP_PosionLoop";
         audio->sounds.push_back(s);
     }
     world->endBuild();

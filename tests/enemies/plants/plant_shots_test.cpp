@@ -139,7 +139,11 @@ TEST_F(PlantShots, ALeafKickedPlainlyFliesAtTwentyAtARandomTurnAndIsHandedOutAga
 }
 
 TEST_F(PlantShots, ADriftingPlantKilledGoesHarmlessAtOnceLeavesOnTimeAndComesBackWhole) {
-    for (const char* tag : {"GyratoryPlant", "BitePlant"}) {
+    struct Case {
+        const char* tag;
+        float drift;  // units a second to the right: a biting plant stays rooted where it came up
+    };
+    for (const auto& [tag, drift] : {Case{"GyratoryPlant", 3}, Case{"BitePlant", 0}}) {
         SCOPED_TRACE(tag);
         eng::Object* p = pooler->SpawnFromPool(tag, {10, 3, 0}, {});
         ASSERT_NE(p, nullptr);
@@ -149,7 +153,7 @@ TEST_F(PlantShots, ADriftingPlantKilledGoesHarmlessAtOnceLeavesOnTimeAndComesBac
         const std::string firstState(animOf(*p)->currentStateName());
         frames(1);
         seconds(1);
-        EXPECT_NEAR(p->position().x, 13, 0.1);  // three units a second to the right
+        EXPECT_NEAR(p->position().x, 10 + drift, 0.1);
         EXPECT_GT(health->maxHealth, 0);
         EXPECT_TRUE(collider->enabled());
         health->Strike(health->maxHealth);
