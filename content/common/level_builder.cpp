@@ -1,6 +1,7 @@
 #include "content/common/level_builder.hpp"
 
 #include "content/common/character_animation.hpp"
+#include "content/common/character_skins.hpp"
 #include "content/common/character_casting_visuals.hpp"
 #include "content/common/character_effects.hpp"
 #include "content/common/character_links.hpp"
@@ -47,6 +48,7 @@
 #include "game/player/mana_handle.hpp"
 #include "game/player/names.hpp"
 #include "game/player/ui_manager.hpp"
+#include "game/player/skin_system.hpp"
 #include "game/localisation/language_manager_game.hpp"
 #include "game/state/game_stats.hpp"
 
@@ -281,6 +283,10 @@ game::character& buildCharacter(eng::World& world, const LevelHud& hud, Object& 
     flight.endMarker = &endMarker;
     flight.speed = 0.4f;
     flight.Acceleration = 1;
+    // After the character, which may start the run below the line: the skin follows its world.
+    auto& skins = body.add<game::SkinSystem>();
+    skins.Skins = characterSkins();
+    skins.Cha = &cha;
     eng::Ref<game::character> chaRef(&cha);
     hud.holdArea->OnHoldDown.addListener([chaRef] {
         if (chaRef) chaRef->Float();

@@ -14,6 +14,8 @@
 #include "engine/ui/ui_factory.hpp"
 #include "game/core/tags.hpp"
 #include "game/player/hold_button.hpp"
+#include "game/player/power_change_animation.hpp"
+#include "game/player/power_ups_display.hpp"
 
 #include <string>
 
@@ -146,6 +148,54 @@ std::shared_ptr<const eng::AnimationGraph> featherGraph() {
     return graph;
 }
 
+// The run items the run carries, in a row under the counters.
+void buildRunItemIcons(eng::Object& hud) {
+    eng::Object& row = ui::makeGroup(hud, "Power Ups").gameObject();
+    auto icon = [&](const char* name, const char* sprite, float x) {
+        eng::Image& i = ui::makeImage(row, name, sprite, Place::at(kTopRight, {x, -150}, {54, 54}));
+        i.raycastTarget = false;
+        return &i;
+    };
+    auto& display = row.add<game::PowerUpsDisplay>();
+    display.X2Ticket = icon("Coin Ticket", "sprites/hud/item_coin_ticket.svg", -330);
+    display.portalBoost = icon("Portal Boost", "sprites/hud/item_portal_boost.svg", -266);
+    display.fenixFeather = icon("Phoenix Feather", "sprites/hud/item_phoenix_feather.svg", -202);
+}
+
+// While the character is inside a rift the swap emblem pops up between the power buttons and turns: the
+// power cast from here on is the other world's.
+std::shared_ptr<const eng::AnimationGraph> powerChangeGraph() {
+    static const std::shared_ptr<const eng::AnimationGraph> graph = [] {
+        auto away = eng::ClipBuilder("Power Steady", 1).loop().scale({{0, eng::Vec3{0, 0, 1}}}).build();
+        auto change = eng::ClipBuilder("Power Change", 0.6f).loop()
+                          .scale({{0, eng::Vec3{1, 1, 1}}, {0.3f, eng::Vec3{1.15f, 1.15f, 1}}, {0.6f, eng::Vec3{1, 1, 1}}})
+                          .rotationZ({{0, 0}, {0.6f, -360}})
+                          .build();
+        auto settle = eng::ClipBuilder("Power Changed", 0.25f)
+                          .scale({{0, eng::Vec3{1.3f, 1.3f, 1}}, {0.25f, eng::Vec3{0, 0, 1}}})
+                          .build();
+        return eng::GraphBuilder()
+            .boolean("PowerChange")
+            .state("Steady", away)
+            .state("Change", change)
+            .state("Changed", settle)
+            .transition("Steady", "Change").when("PowerChange")
+            .transition("Change", "Changed").whenNot("PowerChange")
+            .transition("Changed", "Steady").exitTime(1)
+            .build();
+    }();
+    return graph;
+}
+
+void buildPowerChange(eng::Object& hud) {
+    eng::Image& emblem = ui::makeImage(hud, "Power Change", "sprites/hud/power_change.svg", Place::bottom({0, 70}, {150, 150}));
+    emblem.raycastTarget = false;
+    emblem.gameObject().setLocalScale({0, 0, 1});
+    auto& animator = emblem.gameObject().add<eng::Animator>();
+    animator.graph = powerChangeGraph();
+    emblem.gameObject().add<game::PowerChangeAnimation>().animator = &animator;
+}
+
 eng::Text& counter(eng::Object& parent, const std::string& name, const std::string& icon, Vec2 at) {
     eng::Image& frame = ui::makeImage(parent, name, "sprites/hud/counter_frame.svg", Place::at(kTopRight, at, {220, 56}));
     ui::makeImage(frame.gameObject(), "Icon", icon, Place::at({0, 0.5f}, {32, 0}, {40, 40}));
@@ -267,6 +317,8 @@ LevelHud buildLevelHud(eng::World& world) {
                                     Place::at(kTopLeft, {130, -250}, {72, 72}))
                           .gameObject();
     h.fenixFeather->add<eng::Animator>().graph = featherGraph();
+    buildRunItemIcons(*h.hud);
+    buildPowerChange(*h.hud);
 
     // Pause: the button and its menu.
     eng::RectTransform& pauseInterface = ui::makeGroup(root, "Pause Interface");

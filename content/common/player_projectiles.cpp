@@ -1,7 +1,9 @@
 #include "content/common/player_projectiles.hpp"
 
+#include "content/common/character_skins.hpp"
 #include "content/common/template_kit.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/templates.hpp"
 #include "engine/core/world.hpp"
@@ -15,6 +17,7 @@
 #include "game/powers/carrot_missile.hpp"
 #include "game/powers/collision_particles.hpp"
 #include "game/powers/kick.hpp"
+#include "game/player/power_skins.hpp"
 #include "game/powers/radish_missile.hpp"
 
 #include <string>
@@ -35,6 +38,12 @@ void sprite(Object& root, const char* file, eng::Vec2 size, eng::Vec2 pivot) {
     s.sortingOrder = kProjectileOrder;
 }
 
+// A missile wears the skin of the world it was first cast in.
+void skinned(Object& root, SkinnedEffect effect) {
+    root.add<eng::Animator>().graph = effectGraph(effect);
+    root.add<game::PowerSkins>().Skins = effectSkins(effect);
+}
+
 void projectile(Object& root) {
     root.tag = std::string(game::tags::kCharacterProyectile);
     root.layer = game::layers::kCharacterProyectile;
@@ -43,6 +52,7 @@ void projectile(Object& root) {
 const eng::Template kCarrot{"CarrotMissle", [](Object& root) {
                                 projectile(root);
                                 sprite(root, "sprites/projectiles/carrot_missile.svg", {1.2f, 0.51f}, {0.7f, 0.5f});
+                                skinned(root, SkinnedEffect::CarrotMissile);
                                 // Taller than the carrot looks: a book a little off its line still counts.
                                 auto& box = root.add<eng::BoxCollider2D>();
                                 box.size = {1.0f, 0.7f};
@@ -54,6 +64,7 @@ const eng::Template kCarrot{"CarrotMissle", [](Object& root) {
 const eng::Template kRadish{"RadishMissle", [](Object& root) {
                                 projectile(root);
                                 sprite(root, "sprites/projectiles/radish_missile.svg", {0.81f, 0.52f}, {0.7f, 0.5f});
+                                skinned(root, SkinnedEffect::RadishMissile);
                                 auto& rb = root.add<eng::Rigidbody2D>();
                                 rb.bodyType = eng::BodyType::Kinematic;
                                 rb.gravityScale = 0;

@@ -290,15 +290,10 @@ void buildStartLevels(eng::Object& canvas, eng::Object& store, eng::Object& menu
         }
         eng::Image& chosen = ui::makeImage(c, "Chosen", "sprites/menu/owned.svg", Place::at({1, 1}, {-14, -14}, {72, 72}));
         select.activatedLevels[static_cast<size_t>(i)] = &chosen.gameObject();
-        eng::Image& lock = ui::makePanel(c, "Locked", Place::fill());
-        lock.sprite.clear();
-        lock.color = eng::Color{0.05f, 0.04f, 0.12f, 0.72f};
-        lock.cornerRadius = 24;
-        lock.raycastTarget = false;
-        ui::makeImage(lock.gameObject(), "Lock", "sprites/menu/lock.svg", Place::centred({0, 0}, {100, 100}));
+        eng::Object& lock = makeLockOverlay(c, {0, 0}, 100);
         // The Library is where every run may start: it is never shown locked, only not yet choosable.
-        if (level == 1) lock.gameObject().setActive(false);
-        else *locks[i] = &lock.gameObject();
+        if (level == 1) lock.setActive(false);
+        else *locks[i] = &lock;
         card.onClick.addListener([selectRef, level] {
             if (!selectRef) return;
             // The Library costs nothing: it is chosen at once. The others show their offer first, unless a

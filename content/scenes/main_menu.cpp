@@ -1,6 +1,8 @@
 #include "content/scenes/main_menu.hpp"
 
+#include "content/menu/achievements_page.hpp"
 #include "content/menu/main_menu_texts.hpp"
+#include "content/menu/skin_page.hpp"
 #include "content/scenes/crystal_reward.hpp"
 #include "content/scenes/crystal_store.hpp"
 #include "content/scenes/how_to_play.hpp"
@@ -126,6 +128,12 @@ void buildMainMenu(eng::World& world) {
     buildCrystalReward(world, canvas, getCrystals, language, &audio);
     eng::Button& howToPlay = sideButton(group, "How to play", {-600, -420}, &audio);
     buildHowToPlay(canvas, howToPlay, language, &audio);
+    eng::Button& skinsButton = sideButton(group, "Skins", {620, 110}, &audio);
+    buildSkinPage(world, canvas, skinsButton, crystalStore, language, &audio);
+    eng::Button& achievementsButton = menuButton(group, "Achievements", {0, -465}, &audio);
+    achievementsButton.gameObject().get<eng::RectTransform>()->sizeDelta = {460, 110};
+    if (eng::Text* caption = ui::captionOf(achievementsButton)) caption->fontSize = 40;
+    buildAchievementsPage(canvas, achievementsButton, language, &audio);
 
     MenuOptions options = buildMenuOptions(canvas, group, &audio);
     const VolumeSliders volumes = addVolumeSettings(canvas, options);

@@ -22,6 +22,16 @@ eng::Button& makeCard(eng::Object& parent, const std::string& name, const Place&
     return button;
 }
 
+eng::Object& makeLockOverlay(eng::Object& card, eng::Vec2 padlockAt, float padlockSize) {
+    eng::Image& lock = ui::makePanel(card, "Locked", Place::fill());
+    lock.sprite.clear();
+    lock.color = eng::Color{0.05f, 0.04f, 0.12f, 0.72f};
+    lock.cornerRadius = 24;
+    lock.raycastTarget = false;
+    ui::makeImage(lock.gameObject(), "Lock", "sprites/menu/lock.svg", Place::centred(padlockAt, {padlockSize, padlockSize}));
+    return lock.gameObject();
+}
+
 eng::Text& makeCrystalPrice(eng::Object& parent, const std::string& name, const Place& place, int fontSize) {
     eng::Object& row = ui::makeGroup(parent, name, place).gameObject();
     const float icon = static_cast<float>(fontSize) * 1.2f;

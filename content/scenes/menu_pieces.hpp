@@ -24,6 +24,9 @@ void addClick(eng::Button& button, eng::Ref<game::AudioManager> audio);
 // A framed box that is itself the button: a store's goods.
 eng::Button& makeCard(eng::Object& parent, const std::string& name, const eng::ui::Place& place);
 
+// A dark veil over a card with a padlock on it, passing touches to the card: what is not yet usable.
+eng::Object& makeLockOverlay(eng::Object& card, eng::Vec2 padlockAt, float padlockSize);
+
 // A crystal and a number beside it, centred in `place`; the number's label ("<name>/Amount").
 eng::Text& makeCrystalPrice(eng::Object& parent, const std::string& name, const eng::ui::Place& place, int fontSize);
 

@@ -231,6 +231,12 @@ void PowerMEnu::PowerMenuBack() {
     slide(StoreHolder, eng::Axis::X, kPageWidth);
 }
 
+void PowerMEnu::SkinMenu() {
+    slide(BGSpriteGoup, eng::Axis::X, kPageWidth);
+    slide(MainMenuHolder, eng::Axis::X, kPageWidth);
+    slide(SkinMenuHolder, eng::Axis::X, kPageWidth);
+}
+
 void PowerMEnu::GoToRuneShop() {
     isInRuneShop = !isInRuneShop;
     startSequence(DeactivateRuneButton());

@@ -1,7 +1,7 @@
 #pragma once
 // The crystal store of the main menu: five run items bought once and used up by a later run, five
 // weapon families whose levels unlock their higher tiers for the store between stages, and the sliding
-// pages between the main menu, this store and the rune forge. The starting level purchase (LevelSelect)
+// pages between the main menu, this store, the rune forge and the skin page. The starting level purchase (LevelSelect)
 // and the rune forge use its not-enough-crystals notice.
 //
 // A run item saves at once; a weapon level waits for the menu's next save (the timed reward saves
@@ -108,6 +108,8 @@ public:
 
     void PowerMenu();
     void PowerMenuBack();
+    // The skin page, one page to the left of the menu; PowerMenuBack brings the menu back.
+    void SkinMenu();
     void GoToRuneShop();
     // Run items 1 to 5.
     void BuyItem(float ItemID);
