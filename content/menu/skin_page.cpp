@@ -139,8 +139,8 @@ void buildSkinPage(eng::World& world, eng::Object& canvas, eng::Button& open, ga
     title.color = kGold;
     language.SkinTitle = &title;
 
-    // The store sits on the page and starts with it: the skins open to all are made available the
-    // first time the page is built into the menu.
+    // The store sits on the page and starts when the page is first shown: that makes the skins open to
+    // all available, so a player who never looks at the page has had nothing made for them.
     auto& store = page.add<game::SkinMenuStore>();
     store.myPowerMenu = &navigation;
     for (int skin = 0; skin < game::skins::kSkinCount; ++skin) store.SkinIcons[static_cast<size_t>(skin)] = skinIcon(skin);
@@ -158,8 +158,11 @@ void buildSkinPage(eng::World& world, eng::Object& canvas, eng::Button& open, ga
         if (storeRef) storeRef->BackFromSkinMenu();
     });
     language.SkinsButtom = ui::captionOf(open);
+    page.setActive(false);
     eng::Ref<game::PowerMEnu> nav(&navigation);
-    open.onClick.addListener([nav] {
+    eng::Ref<eng::Object> pageRef(&page);
+    open.onClick.addListener([nav, pageRef] {
+        if (pageRef) pageRef->setActive(true);
         if (nav) nav->SkinMenu();
     });
 }

@@ -39,15 +39,13 @@ void PowerFlip::spawn(std::string_view prefab, bool dark) {
         eng::log::warn("PowerFlip: no power HUD tagged UIpower");
         return;
     }
-    const eng::Template* t = world().templates().find(prefab);
-    if (!t) {
-        eng::log::warn("PowerFlip: no template " + std::string(prefab));
-        return;
-    }
-    // Placed by its own local layout under the HUD, not where it would land in the world.
-    eng::Object& made = world().instantiateLocal(*t, hud);
-    made.setAsFirstSibling();
-    eng::Button* b = made.get<eng::Button>();
+    eng::Object* made = world().instantiate(prefab);
+    if (!made) return;
+    // Its own anchors and size under the HUD, in the place of the button it replaces.
+    made->setParent(hud, false);
+    made->setLocalPosition(gameObject().localPosition());
+    made->setAsFirstSibling();
+    eng::Button* b = made->get<eng::Button>();
     if (!b) {
         eng::log::warn("PowerFlip: " + std::string(prefab) + " has no button");
         return;

@@ -128,6 +128,9 @@ TEST_F(SkinPage, BossSkinsUnlockWithTheLevelsReachedTheLastWithTheFinalBoss) {
 
 TEST_F(SkinPage, OpeningThePageMakesTheOpenSkinsUsableAndTheNextSaveKeepsIt) {
     open();
+    run(1.1);
+    EXPECT_FALSE(stats().skinConditions[1]) << "not before the page is shown";
+    openPage();
     EXPECT_TRUE(stats().skinConditions[1]);
     for (int skin : {7, 8, 9, 11, 12, 13, 14, 16}) EXPECT_FALSE(locked(skin)) << skin;
     for (int skin : {1, 10, 15, 18, 19}) EXPECT_TRUE(locked(skin)) << skin;
