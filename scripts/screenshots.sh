@@ -59,7 +59,8 @@ lines += ["%.2f tap UI/Store/Continue" % (8 + i * 3.0) for i in range(70)]
 print("\\n".join(lines))')
 shot wyrm "" 208 "$run\n" --test-option immortal
 # The main menu's pages from a save with some progress, in each language: the menu, the crystal store,
-# a weapon's details, the rune forge with a rune in a slot, the timed reward's offer and how to play.
+# a weapon's details, the rune forge with a rune in a slot, the timed reward's offer, how to play, the
+# skin page with a boss skin chosen and the achievements with one shown.
 menu_save() {  # name language
   mkdir -p "$data/$1"
   python3 - "$2" > "$data/$1/player.text" <<'PY'
@@ -88,4 +89,8 @@ for lang in 0 1 2; do
   shot menu-reward-$code "Main Menu" 1.2 "0.5 tap UI/Main Menu/Get Crystals\n"
   menu_save menu-how-to-play-$code $lang
   shot menu-how-to-play-$code "Main Menu" 1.2 "0.3 tap UI/Main Menu/How to play\n"
+  menu_save menu-skins-$code $lang
+  shot menu-skins-$code "Main Menu" 2 "0.3 tap UI/Main Menu/Skins\n1.2 tap UI/Skin Menu/Skins Page/Grid/Skin 4\n"
+  menu_save menu-achievements-$code $lang
+  shot menu-achievements-$code "Main Menu" 1.5 "0.3 tap UI/Main Menu/Achievements\n0.9 tap UI/Achievements/Frame/Grid/Achievement 2\n"
 done

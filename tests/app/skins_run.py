@@ -81,7 +81,7 @@ expect("buy-50", bought, "BotSkin", 10)
 if bought.get("skinConditions", [None] * 6)[2] is not True:
     failures.append(f"buy-50: skinConditions {bought.get('skinConditions')!r}, entry 2 not set")
 if shots:
-    shutil.copy(os.path.join(folder, "skins-page.png"), os.path.join(shots, "menu-skins-en.png"))
+    shutil.copy(os.path.join(folder, "skins-page.png"), os.path.join(shots, "skins-bought.png"))
 short, log, _ = play("buy-49", base_save(Crystals=49, TopSkin=3, BotSkin=4), "Main Menu", "buy_skin_10.script", 5)
 expect("buy-49", short, "Crystals", 49)
 expect("buy-49", short, "TopSkin", 3)
@@ -185,7 +185,7 @@ if earned[:15] != want:
     failures.append(f"achievements: AchivementConditions {earned!r}, expected entries 0-5, 7 and 8")
 expect("achievements", beaten, "TopSkin", 17)
 if shots:
-    shutil.copy(os.path.join(folder, "achievements.png"), os.path.join(shots, "menu-achievements-en.png"))
+    shutil.copy(os.path.join(folder, "achievements.png"), os.path.join(shots, "achievements-earned.png"))
 
 if failures:
     print("\n".join(failures))
