@@ -33,6 +33,7 @@
 #include "game/core/object_pooler.hpp"
 #include "game/core/tags.hpp"
 #include "game/flow/background_loop.hpp"
+#include "game/flow/rift_loop.hpp"
 #include "game/flow/camera_rigs.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/flow/house_spawner.hpp"
@@ -79,12 +80,13 @@ constexpr const char* kCommonSounds[] = {"RiftPass",     "BunnyHit",     "Coin",
                                          "RadishMissle", "MagicDefence", "LaserStartSFX", "LaserLoopSFX",
                                          "ChargeSFX",    "SparkSFX"};
 
-void staticBox(eng::World& world, const std::string& name, eng::Vec2 centre, eng::Vec2 size, Object& parent) {
+Object& staticBox(eng::World& world, const std::string& name, eng::Vec2 centre, eng::Vec2 size, Object& parent) {
     Object& o = world.create(name, &parent);
     o.layer = game::layers::kLevelBounds;
     o.setPosition({centre.x, centre.y, 0});
     o.add<eng::Rigidbody2D>().bodyType = eng::BodyType::Static;
     o.add<eng::BoxCollider2D>().size = size;
+    return o;
 }
 
 // The parallax layers of both worlds: the mirrored set is turned over below the line.
@@ -107,33 +109,79 @@ std::vector<eng::Ref<Object>> buildScenery(eng::World& world, Object& background
 
 // The line between the worlds is solid except under the rifts; a ceiling on each side keeps the
 // character on the screen.
-void buildBounds(eng::World& world, const LevelScenery& scenery) {
+void disableBoundsCollisions(eng::World& world) {
     constexpr int bounds = game::layers::kLevelBounds;
     if (auto* physics = world.system<eng::PhysicsSystem>())
         for (int layer = 0; layer < 32; ++layer)
             if (layer != bounds) physics->setLayerCollision(bounds, layer, false);
+}
+
+Object& floorPiece(eng::World& world, int segment, float from, float to, Object& parent) {
+    return staticBox(world, "Floor" + std::to_string(segment), {(from + to) / 2, 0}, {to - from, 0.2f}, parent);
+}
+
+std::pair<Object*, Object*> ceilings(eng::World& world, const std::string& suffix, float from, float to, Object& parent) {
+    Object& up = staticBox(world, "Ceiling" + suffix, {(from + to) / 2, kCeiling}, {to - from, 0.2f}, parent);
+    Object& down = staticBox(world, "Mirrored Ceiling" + suffix, {(from + to) / 2, -kCeiling}, {to - from, 0.2f}, parent);
+    return {&up, &down};
+}
+
+Object& rift(eng::World& world, size_t index, float x, Object& parent) {
+    Object& rift = world.create("Rift" + std::to_string(index + 1), &parent);
+    rift.setPosition({x, 0, 0});
+    addSprite(rift, "sprites/world/rift.svg", {kRiftWidth, kRiftHeight}, 5);
+    rift.tag = std::string(game::tags::kRift);
+    triggerBox(rift, {kRiftWidth * 0.7f, kRiftHeight * 0.9f});
+    return rift;
+}
+
+void buildBounds(eng::World& world, const LevelScenery& scenery) {
+    disableBoundsCollisions(world);
     Object& parent = world.create("Level Bounds");
     const float end = scenery.levelEnd;
     float from = -40;
     int segment = 0;
     for (float rift : scenery.rifts) {
         const float to = rift - kRiftGap / 2;
-        staticBox(world, "Floor" + std::to_string(segment++), {(from + to) / 2, 0}, {to - from, 0.2f}, parent);
+        floorPiece(world, segment++, from, to, parent);
         from = rift + kRiftGap / 2;
     }
-    staticBox(world, "Floor" + std::to_string(segment), {(from + end) / 2, 0}, {end - from, 0.2f}, parent);
-    staticBox(world, "Ceiling", {end / 2 - 20, kCeiling}, {end + 40, 0.2f}, parent);
-    staticBox(world, "Mirrored Ceiling", {end / 2 - 20, -kCeiling}, {end + 40, 0.2f}, parent);
+    floorPiece(world, segment, from, end, parent);
+    ceilings(world, "", -40, end, parent);
 }
 
 void buildRifts(eng::World& world, const LevelScenery& scenery) {
     Object& rifts = world.create("Rifts");
-    for (size_t i = 0; i < scenery.rifts.size(); ++i) {
-        Object& rift = world.create("Rift" + std::to_string(i + 1), &rifts);
-        rift.setPosition({scenery.rifts[i], 0, 0});
-        addSprite(rift, "sprites/world/rift.svg", {kRiftWidth, kRiftHeight}, 5);
-        rift.tag = std::string(game::tags::kRift);
-        triggerBox(rift, {kRiftWidth * 0.7f, kRiftHeight * 0.9f});
+    for (size_t i = 0; i < scenery.rifts.size(); ++i) rift(world, i, scenery.rifts[i], rifts);
+}
+
+// Enough cells to reach well past the right of the view from wherever the back one is carried off.
+constexpr int kLoopCells = 4;
+
+// The way of a fight with no end: a stretch of line and ceilings up to the first rift, then cells of
+// a rift and the way to the next, which the loop carries ahead as the camera passes them.
+void buildLoopingWay(eng::World& world, const LevelScenery& scenery, Object& camera) {
+    disableBoundsCollisions(world);
+    Object& bounds = world.create("Level Bounds");
+    Object& rifts = world.create("Rifts");
+    const float first = scenery.rifts.empty() ? scenery.riftEvery : scenery.rifts.front();
+    const float every = scenery.riftEvery;
+    floorPiece(world, 0, -40, first - kRiftGap / 2, bounds);
+    ceilings(world, "", -40, first, bounds);
+    auto& loop = rifts.add<game::RiftLoop>();
+    loop.every = every;
+    loop.camera = &camera;
+    for (int i = 0; i < kLoopCells; ++i) {
+        const float x = first + every * static_cast<float>(i);
+        game::RiftLoop::Cell cell;
+        cell.x = x;
+        cell.parts.emplace_back(&rift(world, size_t(i), x, rifts));
+        cell.parts.emplace_back(&floorPiece(world, i + 1, x + kRiftGap / 2, x + every - kRiftGap / 2, bounds));
+        // A little longer than the cell, so that no seam opens between two ceilings.
+        auto [up, down] = ceilings(world, " " + std::to_string(i + 1), x - 0.1f, x + every + 0.1f, bounds);
+        cell.parts.emplace_back(up);
+        cell.parts.emplace_back(down);
+        loop.cells.push_back(std::move(cell));
     }
 }
 
@@ -384,8 +432,12 @@ void buildLevel(eng::World& world, const LevelContent& level) {
     Object& endMarker = world.create("End Marker", &cameraObject);
     endMarker.setLocalPosition({-5, -0.5f, -kCameraZ});
 
-    buildBounds(world, scenery);
-    buildRifts(world, scenery);
+    if (scenery.riftEvery > 0) {
+        buildLoopingWay(world, scenery, cameraObject);
+    } else {
+        buildBounds(world, scenery);
+        buildRifts(world, scenery);
+    }
     const SpawnerPlaces places = buildSpawnerPlaces(world, cameraObject, level);
     placeStandingEnemies(world, *places.root, level);
 

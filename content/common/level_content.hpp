@@ -37,6 +37,9 @@ struct LevelScenery {
     eng::Color sky;                    // the camera's background
     std::vector<float> rifts;          // where the rifts stand along the way (x)
     float levelEnd = 2200;             // past the longest stage at the camera's speed
+    // A fight with no end: from the first of `rifts` on, a rift every so many units for as long as the
+    // fight lasts (`levelEnd` then plays no part).
+    float riftEvery = 0;
 };
 
 // A pool of the level's families, filled at each stage's start from "Prefabs/" + tag.

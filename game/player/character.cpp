@@ -28,6 +28,14 @@ namespace {
 
 constexpr eng::Vec2 kStartPush{0, 200};
 constexpr float kRiftPush = 19;  // times the rise force of one frame
+// A rift takes the character anywhere in its height, and the push alone did not always carry it over
+// the line before the opening under the rift ended: it came out in its new world on the old side, off
+// the camera's view, held under the line or falling to the far ceiling. Out of the rift and not yet
+// clear of the line, it keeps at least this speed toward its new side and goes through the line.
+constexpr float kCarrySpeed = 8;
+// Past the line's own thickness: met again from there, the line pushes the body out on its new side
+// (and it is under the height the body rests at on the line, which it must reach for the carry to end).
+constexpr float kLineClearance = 0.15f;
 constexpr float kGravity = 2;
 constexpr float kFallRuneGravity = 4;
 constexpr eng::Vec3 kMirroredRotation{180, 0, 0};
@@ -66,6 +74,8 @@ void character::onStart() {
     linkCastingHud();
 
     rb = gameObject().get<eng::Rigidbody2D>();
+    for (size_t i = 0; i < gameObject().childCount() && !solid_; ++i)
+        if (auto* c = gameObject().child(i)->get<eng::Collider>(); c && !c->isTrigger) solid_ = c;
     mySpriteRenderer = gameObject().get<eng::SpriteRenderer>();
     damageTime_ = gameObject().get<DamageTime>();
     if (rb)
@@ -135,6 +145,7 @@ void character::update() {
     checkDeath();
     updatePoison();
     moveForward(dt);
+    carryOverTheLine();
     // A run being left is the state object's alone: a dead run's reset must not get its coins back.
     if (GameStats* stats = GameStats::stats.get(); stats && !leavingLevel_) {
         stats->coins = coins;
@@ -210,6 +221,7 @@ void character::enterRift() {
         rb->addForce({0, upspeed * kRiftPush * time().deltaTime()});
     }
     RiftColition = true;
+    crossingLine_ = true;
     AudioManager::PlayIn(world(), names::kRiftPassSound);
     if (CamRipple) CamRipple->RippleEffect();
     startSequence(GetInvulnerableRift());
@@ -224,6 +236,20 @@ void character::exitRift() {
     RiftColition = false;
     startSequence(GetInvulnerableRift());
     showManaInUse();
+}
+
+void character::carryOverTheLine() {
+    // Inside the rift the push has its way (its force is not in the velocity until the next step).
+    if (!crossingLine_ || !rb || RiftColition) return;
+    const float side = top ? -1.0f : 1.0f;  // the new world's side of the line
+    if (gameObject().position().y * side > kLineClearance) {
+        crossingLine_ = false;
+        if (solid_) solid_->setEnabled(true);
+        return;
+    }
+    if (solid_) solid_->setEnabled(false);
+    const eng::Vec2 v = rb->velocity();
+    if (v.y * side < kCarrySpeed) rb->setVelocity({v.x, side * kCarrySpeed});
 }
 
 // --- contacts ---

@@ -158,6 +158,7 @@ private:
     // character.cpp
     void enterRift();
     void exitRift();
+    void carryOverTheLine();
     void grantAlternateWorldsItems();
     void moveForward(float dt);
     void updateKickVisual(float dt);
@@ -177,6 +178,9 @@ private:
                  const eng::Ref<eng::Object>& endEffect, eng::Ref<HoldButton>& control, std::string_view controlPath);
     eng::Ref<HoldButton> lightHold_, darkHold_;  // the hold controls a stop resets, found on first use
     bool leavingLevel_ = false;
+    // From a rift's entry until the character is clear of the line on its new world's side.
+    bool crossingLine_ = false;
+    eng::Ref<eng::Collider> solid_;  // what meets the line and the ceilings, found at start-up
     // game/powers/character_powers.cpp: UsedPower's work. False when the cast fired nothing because its
     // pool is missing; the entry point then takes no mana.
     bool firePower(int id, float damage);

@@ -29,10 +29,10 @@ LevelContent makeLevel() {
     l.scenery.normalTint = {1.0f, 0.88f, 0.8f, 1};
     l.scenery.mirroredTint = {0.8f, 0.72f, 1.0f, 1};
     l.scenery.sky = eng::Color::hex("#1b1533");
-    // Rifts come often: the tokens and the hands are in both worlds.
-    l.scenery.rifts = {60, 120, 180, 240, 300, 360, 420, 480, 540, 600, 660, 720, 780, 840, 900, 960, 1020,
-                       1080, 1140, 1200, 1260, 1320, 1380, 1440, 1500, 1560, 1620, 1680, 1740, 1800, 1860, 1920};
-    l.scenery.levelEnd = 4000;
+    // Rifts come often, the tokens and the hands being in both worlds; the fight lasts as long as it
+    // takes, so they keep coming.
+    l.scenery.rifts = {60};
+    l.scenery.riftEvery = 60;
     l.music = "FinalBattleMusic";
     l.sounds = {"MageTransform", "MageLaser", "MageShieldUp", "MageShieldBreak", "MageHandPortal"};
     // The Shadow Mage's two spawners send hand groups; they wait switched off until it fights.

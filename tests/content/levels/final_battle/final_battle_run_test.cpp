@@ -9,6 +9,7 @@
 #include "game/bosses/blue_mage/blue_mage.hpp"
 #include "game/bosses/shadow_mage/shadow_mage.hpp"
 #include "game/flow/game_manager.hpp"
+#include "game/player/character.hpp"
 #include "game/spawning/enemy_spawner.hpp"
 #include "game/state/game_stats.hpp"
 #include "support/log_capture.hpp"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 using testing_support::LevelWorld;
 using testing_support::WholeGame;
@@ -45,6 +47,35 @@ TEST_F(LevelWorld, TheFinalBattleIsOneFightWithNoTimedEnd) {
     EXPECT_TRUE(timer == nullptr || !timer->activeSelf()) << "the stage's timer is hidden";
     // Nothing else is named as the fight's spawners are, so its hand groups report to them.
     for (const char* name : {"Enemy Spawner (Up)", "Enemy Spawner (Down)"}) EXPECT_EQ(world->find(name), nullptr) << name;
+}
+
+// However long the fight lasts, the way goes on: a rift ahead of the camera, the line under it and the
+// character in view in its own world.
+TEST_F(WholeGame, TheFinalBattlesWayNeverEnds) {
+    openLevel(6, 1);
+    auto* cha = world->findComponent<game::character>();
+    eng::Object* camera = world->find("Main Camera");
+    ASSERT_TRUE(cha && camera);
+    // Rising and sinking through the rifts' reach in both worlds.
+    std::string holds;
+    for (double t = 1; t < 150; t += 1.3) holds += std::to_string(t) + " hold 0.6\n";
+    play(holds);
+    float lastX = 0;
+    for (int second = 1; second <= 130; ++second) {
+        run(1);
+        const float x = camera->position().x;
+        const eng::Vec3 p = cha->gameObject().position();
+        bool riftAhead = false, passing = false;
+        for (eng::Object* r : world->findAllWithTag("Rift")) {
+            riftAhead |= r->position().x > x && r->position().x < x + 70;
+            passing |= std::fabs(r->position().x - p.x) < 4;
+        }
+        ASSERT_TRUE(riftAhead) << "at " << x;
+        if (!passing) ASSERT_EQ(p.y < 0, cha->top) << "at " << p.x << ", " << p.y;
+        ASSERT_LT(std::fabs(p.y), 6.4f) << "at " << p.x;
+        lastX = p.x;
+    }
+    EXPECT_GT(lastX, 1100) << "past many turns of the way's cells";
 }
 
 TEST_F(WholeGame, FromTheLastStoreThroughBothMagesAndTheCreditsBackToTheMenuWithTheGameBeaten) {
