@@ -7,6 +7,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
+#include "engine/render/render_system.hpp"
 #include "engine/tween/tween_system.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "game/bosses/blue_mage/blue_mage.hpp"
@@ -18,7 +19,7 @@
 
 namespace finaltest {
 
-void FinalBattleFixture::build(uint64_t seed, bool withMissiles) {
+void FinalBattleFixture::build(uint64_t seed, bool withMissiles, eng::RenderBackend* drawOn) {
     StateFixture::SetUp();
     stats = &createState();
     stats->LevelIndicator = 6;
@@ -27,6 +28,7 @@ void FinalBattleFixture::build(uint64_t seed, bool withMissiles) {
     world->emplaceSystem<eng::AnimationSystem>();
     world->emplaceSystem<eng::TweenSystem>();
     world->emplaceSystem<eng::AudioSystem>(eng::AudioSystem::Output::Silent);
+    if (drawOn) world->emplaceSystem<eng::RenderSystem>(*drawOn);
     world->scenes().add(9, "Credits", [](eng::World&) {});
     world->random().setSeed(seed);
 

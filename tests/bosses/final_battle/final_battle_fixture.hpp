@@ -16,6 +16,7 @@
 
 namespace eng {
 class CanvasGroup;
+class RenderBackend;
 }
 
 namespace finaltest {
@@ -32,8 +33,8 @@ protected:
     content::final_battle::FinalBattleFight fight;
 
     void SetUp() override { build(); }
-    // withMissiles false: the scene's pool has no "MageMissle" entry.
-    void build(uint64_t seed = 11, bool withMissiles = true);
+    // withMissiles false: the scene's pool has no "MageMissle" entry. drawOn: the fight is drawn there.
+    void build(uint64_t seed = 11, bool withMissiles = true, eng::RenderBackend* drawOn = nullptr);
 
     void frames(int n);
     void seconds(double s) { frames(static_cast<int>(s / kFrame + 0.5)); }

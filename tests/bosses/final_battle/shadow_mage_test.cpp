@@ -267,4 +267,25 @@ TEST_F(ShadowMageFight, ItsDeathWhitensTheScreenSavesTheVictoryAndLoadsTheCredit
 }
 
 }  // namespace
+
+// Dissolve's own pace: 0.01 every 3 s while there is any left, then the mage goes and the credits load.
+TEST_F(ShadowMageFight, DissolveLowersTheAmountEveryThreeSecondsThenLeavesForTheCredits) {
+    startShadowPhase();
+    quietSpawners();
+    game::ShadowMage& mage = *fight.shadowMage;
+    eng::Ref<eng::Object> head(&mage.gameObject());  // gone with the scene once the credits load
+    mage.TransformDissolve = 0.03f;
+    mage.Dissolve();
+    seconds(3.05);
+    EXPECT_NEAR(mage.TransformDissolve, 0.02f, 1e-4);
+    seconds(6);
+    EXPECT_LE(mage.TransformDissolve, 1e-4f);
+    EXPECT_TRUE(head->activeSelf());
+    EXPECT_FALSE(world->scenes().isActive("Credits"));
+    seconds(3.1);
+    EXPECT_TRUE(!head || !head->activeSelf());
+    frames(5);
+    EXPECT_TRUE(world->scenes().isActive("Credits"));
+}
+
 }  // namespace finaltest

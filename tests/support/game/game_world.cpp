@@ -125,6 +125,17 @@ void GameWorld::playFromNow(const std::string& scriptText, double delay) {
 
 std::string flightScript(double from, double seconds, Flight rhythm) {
     std::string s;
+    if (!rhythm.sweep.empty()) {
+        size_t i = 0;
+        for (double t = from; t < from + seconds; ++i) {
+            const double hold = rhythm.sweep[i % rhythm.sweep.size()];
+            s += std::to_string(t) + " hold " + std::to_string(hold) + "\n";
+            s += std::to_string(t + hold + 0.05) + " tap UI/HUD/PowersHud/Power/Power Light\n";
+            s += std::to_string(t + hold + 0.25) + " tap UI/HUD/PowersHud/Power/Power Dark\n";
+            t += hold + rhythm.sink;
+        }
+        return s;
+    }
     for (double t = from; t < from + seconds; t += rhythm.period) {
         s += std::to_string(t) + " hold " + std::to_string(rhythm.hold) + "\n";
         s += std::to_string(t + rhythm.lightAt) + " tap UI/HUD/PowersHud/Power/Power Light\n";

@@ -71,8 +71,12 @@ public:
 
 // A steady rise and sink from `from` for `seconds`: a hold every `period`, then a tap on each power
 // button (only the one of the character's world is there to cast). End-to-end runs fly on it.
+// With `sweep`, the holds take its lengths in turn, each followed by `sink` seconds, the taps just
+// after each hold: the rises reach every height between the line and the ceiling.
 struct Flight {
     double period = 0.9, hold = 0.42, lightAt = 0.6, darkAt = 0.7;
+    std::vector<double> sweep = {};
+    double sink = 0.55;
 };
 std::string flightScript(double from, double seconds, Flight rhythm = {});
 

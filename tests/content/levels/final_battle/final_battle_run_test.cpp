@@ -86,8 +86,9 @@ TEST_F(WholeGame, FromTheLastStoreThroughBothMagesAndTheCreditsBackToTheMenuWith
     auto inScene = [&](const char* name) { return [&scenes, name] { return scenes.isActive(name); }; };
 
     double now = world->clock().realTime();
-    // Rise and sink through the height of the tokens' paths, casting both powers, for as long as it takes.
-    play(testing_support::flightScript(now + 1, 800, {1.1, 0.55, 0.6, 0.8}));
+    // Rises of four lengths and sinks that sweep the heights of the tokens' paths, casting both powers
+    // after each rise, for as long as it takes.
+    play(testing_support::flightScript(now + 1, 800, {.sweep = {0.5, 0.9, 1.3, 0.9}}));
     run(800, inScene("Credits"));
     ASSERT_TRUE(scenes.isActive("Credits")) << "the fight was not won";
     EXPECT_TRUE(log.contains("health in 25%"));
