@@ -35,8 +35,10 @@ using eng::Vec3;
 
 // The container sits 5.16 above the line (or below it, turned over). In its frame the body hangs a
 // little lower and to the right, so the Wyrm fills the right of the screen and its breath reaches
-// the character, who flies about 9 units to its left.
-constexpr Vec3 kBodyAt{2.5f, -1.6f, 0};
+// the character, who flies about 9 units to its left. Its tail and wing end short of the screen's
+// right corner: the power button sits there, and while the Wyrm waits in the other world its back
+// shows along the bottom (or top) edge of the screen. Its wing tip stays under the counters.
+constexpr Vec3 kBodyAt{0.6f, -1.7f, 0};
 constexpr Vec3 kMouthAt{kBodyAt.x - 3.3f, kBodyAt.y + 0.4f, 0};
 constexpr float kLineInContainer = -5.16f;  // the floor line, seen from the container
 constexpr float kCharacterX = -9.0f;        // the character's place, seen from the container
@@ -101,7 +103,8 @@ void buildWyrm(Object& root) {
     iceAttacks.wyrm = &wyrm;
     iceAttacks.anim = iceFormation.get<eng::Animator>();
 
-    const Vec3 breathScale{1.8f, 1, 1};
+    // Long enough to reach a unit past the character from the mouth, and no further.
+    const Vec3 breathScale{1.45f, 1, 1};
     auto breath = [&](const char* name, const char* path) -> Object& {
         Object& b = spriteChild(root, name, path, {5, 2}, kMouthAt, kAttackOrder, {1, 0.5f});
         b.setLocalScale(breathScale);

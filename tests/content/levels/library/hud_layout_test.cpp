@@ -1,9 +1,12 @@
 // The HUD keeps to its own places: the boss bar clear of every heart slot, the first stage's hint clear of
-// the bars, counters and timer, and no empty picture left over the play.
+// the bars, counters and timer, the Wyrm clear of the pause and power buttons in both worlds, and no empty
+// picture left over the play.
 
 #include "content/common/level_hud.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/bosses/wyrm/boss_wyrm.hpp"
@@ -12,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -97,4 +101,65 @@ TEST_F(HudLayout, ThePowerRarityBarWithNoPictureIsNotDrawn) {
     EXPECT_TRUE(image->sprite.empty() ? !image->enabled() : true);
 }
 
+// The Wyrm as the player sees it: the box around each of its pictures (body, wing, head) on the canvas,
+// through the camera, in whichever world it hovers.
+std::vector<eng::Rect> wyrmPictures(eng::World& world, game::BossWyrm& wyrm) {
+    std::vector<eng::Rect> out;
+    const eng::Camera* camera = world.findComponent<eng::Camera>();
+    if (!camera) return out;
+    for (const eng::SpriteRenderer* sprite : {wyrm.bodyRenderer.get(), wyrm.wingRenderer.get(), wyrm.headRenderer.get()}) {
+        if (!sprite || !sprite->enabled()) continue;
+        const eng::Object& o = sprite->gameObject();
+        const eng::Vec2 low{-sprite->pivot.x * sprite->size.x, -sprite->pivot.y * sprite->size.y};
+        const eng::Vec2 high{low.x + sprite->size.x, low.y + sprite->size.y};
+        float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+        for (eng::Vec2 corner : {low, high, eng::Vec2{low.x, high.y}, eng::Vec2{high.x, low.y}}) {
+            const eng::Vec2 at = camera->worldToScreen(o.transformPoint({corner.x, corner.y, 0}));
+            left = std::min(left, at.x);
+            right = std::max(right, at.x);
+            top = std::min(top, at.y);
+            bottom = std::max(bottom, at.y);
+        }
+        out.push_back({left, top, right - left, bottom - top});
+    }
+    return out;
+}
+
+// A fight the bunny cannot lose, so the Wyrm goes through its moves in both worlds.
+class WyrmOnScreen : public ::testing::Test, public testing_support::GameWorld {
+protected:
+    void SetUp() override { open({"immortal"}); }
+    void TearDown() override { close(); }
+};
+
 }  // namespace
+
+// The pictures' boxes are larger than what they draw, so clearing them clears the Wyrm itself. The thumbs
+// rest on the power buttons: the Wyrm is never under one, in its own world or peeking in from the other.
+TEST_F(WyrmOnScreen, NeverPassesUnderThePauseButtonOrAPowerButton) {
+    world->random().setSeed(4);
+    openLevel(1, 3);
+    auto* wyrm = world->findComponent<game::BossWyrm>();
+    ASSERT_NE(wyrm, nullptr);
+    const char* pieces[] = {"UI/Pause Interface/Pause Button", "UI/HUD/PowersHud/Power/Power Light",
+                            "UI/HUD/PowersHud/Power/Power Dark"};
+    bool seenAbove = false, seenBelow = false;
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        world->frame(1.0 / 60);
+        if (!wyrm->gameObject().activeInHierarchy()) continue;
+        (wyrm->gameObject().position().y > 0 ? seenAbove : seenBelow) = true;
+        for (const eng::Rect& picture : wyrmPictures(*world, *wyrm))
+            for (const char* piece : pieces) {
+                eng::Object* o = world->findByPath(piece);
+                ASSERT_NE(o, nullptr) << piece;
+                const eng::Rect r = o->get<eng::RectTransform>()->screenRect();
+                ASSERT_FALSE(r.x < picture.x + picture.w && picture.x < r.x + r.w && r.y < picture.y + picture.h &&
+                             picture.y < r.y + r.h)
+                    << "at frame " << frame << " the Wyrm's picture (" << picture.x << ", " << picture.y << ", "
+                    << picture.w << " x " << picture.h << ") meets " << piece << " (" << r.x << ", " << r.y << ", "
+                    << r.w << " x " << r.h << ")";
+            }
+    }
+    EXPECT_TRUE(seenAbove);
+    EXPECT_TRUE(seenBelow);
+}
