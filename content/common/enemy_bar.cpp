@@ -1,5 +1,7 @@
 #include "content/common/enemy_bar.hpp"
 
+#include "content/common/shown_with.hpp"
+#include "engine/core/object.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/ui_factory.hpp"
@@ -19,7 +21,7 @@ void untouchable(eng::Object& o) {
 }
 }  // namespace
 
-void addEnemyHealthBar(eng::Object& enemy, float height) {
+void addEnemyHealthBar(eng::Object& enemy, float height, eng::SpriteRenderer* shownWith) {
     eng::Canvas& canvas = eng::ui::makeWorldCanvas(enemy, "Canvas", kFrame, kUnitsPerPixel);
     canvas.gameObject().setLocalPosition({0, height, 0});
     eng::Slider& bar = eng::ui::makeBar(canvas.gameObject(), "Slider", eng::ui::Place::fill());
@@ -39,6 +41,11 @@ void addEnemyHealthBar(eng::Object& enemy, float height) {
         }
     // A bar over an enemy is seen, never touched: a finger on it still holds the screen.
     untouchable(canvas.gameObject());
+    if (shownWith) {
+        auto& follow = enemy.add<ShownWith>();
+        follow.shown = &canvas.gameObject();
+        follow.picture = shownWith;
+    }
 }
 
 }  // namespace content

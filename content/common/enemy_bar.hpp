@@ -4,11 +4,13 @@
 
 namespace eng {
 class Object;
+class SpriteRenderer;
 }
 
 namespace content {
 
-// Over the enemy's centre by `height` world units.
-void addEnemyHealthBar(eng::Object& enemy, float height);
+// Over the enemy's centre by `height` world units. With `shownWith`, the bar shows only while that
+// picture is drawn (an enemy that waits hidden before it appears).
+void addEnemyHealthBar(eng::Object& enemy, float height, eng::SpriteRenderer* shownWith = nullptr);
 
 }  // namespace content

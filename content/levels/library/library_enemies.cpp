@@ -58,7 +58,7 @@ void bookBody(Object& root, BookElement element, bool mirrored) {
     sprite.setEnabled(false);  // shown when the book appears
     picture.add<eng::Animator>().graph = bookGraph(element);
 
-    addEnemyHealthBar(root, mirrored ? -0.85f : 0.85f);
+    addEnemyHealthBar(root, mirrored ? -0.85f : 0.85f, &sprite);
 }
 
 // --- shots ---

@@ -91,3 +91,31 @@ TEST_F(LibraryEnemies, AStageSpawnerSendsWaveAfterWaveAndTheEndHouseClearsThem) 
     seconds(10);
     EXPECT_EQ(container->childCount(), 0u);
 }
+
+// A book waits unseen before it appears: its bar waits with it, in a fresh group and in a recycled one.
+TEST_F(LibraryEnemies, ABooksBarShowsOnlyOnceTheBookHasAppeared) {
+    for (int life = 0; life < 2; ++life) {
+        SCOPED_TRACE(life == 0 ? "fresh" : "recycled");
+        eng::Object* group = world->instantiate("Prefabs/Library Fire Pair", {0, 3.5f, 0});
+        ASSERT_NE(group, nullptr);
+        std::vector<game::EnemyBehaviour*> books;
+        for (eng::Object* child : group->children())
+            if (auto* b = child->get<game::EnemyBehaviour>()) books.push_back(b);
+        ASSERT_EQ(books.size(), 2u);
+        frames(1);
+        bool sawHidden = false, sawShown = false;
+        for (int frame = 0; frame < 60 * 3; ++frame) {
+            for (game::EnemyBehaviour* b : books) {
+                eng::Object* bar = b->gameObject().findChild("Canvas");
+                ASSERT_NE(bar, nullptr);
+                EXPECT_EQ(bar->activeInHierarchy(), b->spawned) << "frame " << frame;
+                (b->spawned ? sawShown : sawHidden) = true;
+            }
+            frames(1);
+        }
+        EXPECT_TRUE(sawHidden);
+        EXPECT_TRUE(sawShown);
+        world->destroy(*group);
+        frames(1);
+    }
+}

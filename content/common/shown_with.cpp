@@ -1,0 +1,16 @@
+#include "content/common/shown_with.hpp"
+
+#include "engine/core/object.hpp"
+#include "engine/render/sprite_renderer.hpp"
+
+namespace content {
+
+void ShownWith::follow() {
+    eng::Object* o = shown.get();
+    const eng::SpriteRenderer* p = picture.get();
+    if (!o || !p) return;
+    const bool drawn = p->enabled();
+    if (o->activeSelf() != drawn) o->setActive(drawn);
+}
+
+}  // namespace content
