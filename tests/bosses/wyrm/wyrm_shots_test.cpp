@@ -104,7 +104,7 @@ TEST_F(WyrmShots, APlainKickTurnsBallsAwayAtRandomAngles) {
 }
 
 TEST_F(WyrmShots, AnElectricBallHomesUntilItPassesTheCharacterThenFliesStraight) {
-    player->setPosition({-5, 0.5f, 0});
+    player->setPosition({-7, 0.5f, 0});  // a few units from the mouth, as in a fight
     eng::Object& container = throwBall(game::BossWyrm::kElectric, "BossElectricBall");
     auto* ball = container.getInChildren<game::WyrmThunderBall>();
     auto* rb = ball->gameObject().get<eng::Rigidbody2D>();
