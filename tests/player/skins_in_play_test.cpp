@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 namespace {
 
 class SkinsInPlay : public testing_support::WholeGame {
@@ -67,6 +70,25 @@ TEST_F(SkinsInPlay, TheTopSkinAboveTheLineTheBottomSkinBelowItAndBackAgain) {
     ASSERT_FALSE(cha->top);
     frames(1);
     EXPECT_EQ(worn(), "02_dragon_fire");
+}
+
+TEST_F(SkinsInPlay, WearingTheSameSkinEveryFrameLeavesTheClipPlaying) {
+    openLibrary(2, 5);
+    run(3);
+    const eng::AnimationOverrides* set = bunny().overrides();
+    const std::string state(bunny().currentStateName());
+    // Several frames in a row: were the clip started again whenever its skin is set, every frame would
+    // stand at the same first step of it.
+    std::vector<double> at;
+    for (int i = 0; i < 4; ++i) {
+        at.push_back(std::fmod(static_cast<double>(bunny().normalizedTime()), 1.0));
+        frames(1);
+    }
+    ASSERT_EQ(bunny().currentStateName(), state);
+    EXPECT_EQ(bunny().overrides(), set);
+    int moved = 0;
+    for (size_t i = 1; i < at.size(); ++i) moved += std::fabs(at[i] - at[i - 1]) > 0.01;
+    EXPECT_GE(moved, 2);
 }
 
 TEST_F(SkinsInPlay, AMissileFirstHandedOutBelowTheLineKeepsThatSkinAfterTheReturn) {
