@@ -477,6 +477,11 @@ def fx_yeti_punch(rng):
     return mix((thump(0.3, 160, 40), 0, 1.0), (noise_burst(rng, 0.12, 0.03, cutoff=1800), 0, 0.6))
 
 
+def fx_ice_lance_launch(rng):
+    """The Yeti's volley leaving its hand: a cold whistle over a glassy ring."""
+    return mix((whoosh(rng, 0.35, 900, 3800), 0, 0.7), (chime([1320, 1980, 2790], 0.5, 0.12), 0.03, 0.35))
+
+
 def fx_cp_death(rng):
     wilt = env_adsr(lowpass(osc(expo(260, 60, 1.1), 1.2, "saw", vibrato=(6, 0.05)), 900), 0.02, 0.2, 0.8, 0.5)
     return mix((wilt, 0, 0.7), (rustle(rng, 1.0, 30), 0.1, 0.6), (thump(0.4, 90, 30), 0.9, 0.7))
@@ -817,6 +822,42 @@ def music_jungle(rng):
                 "h": [0.5, 1.25, 1.5, 2.25, 2.5, 3.25, 3.5, 3.75]}
     return render_song(rng, 104, chords, melody, marimba, bass, drums, arp=set(range(8, 16)))
 
+FROZEN_A = [
+    "B5:1 F#5:1 D5:1 F#5:1",
+    "G5:1.5 F#5:0.5 E5:2",
+    "D5:1 E5:1 F#5:1 A5:1",
+    "F#5:3 R:1",
+    "B5:1 D6:1 C#6:1 A5:1",
+    "G5:1 B5:1 E5:1 G5:1",
+    "F#5:1 E5:0.5 D5:0.5 C#5:1 E5:1",
+    "F#5:2 A#5:1 R:1",
+]
+FROZEN_B = [
+    "D6:1.5 C#6:0.5 B5:1 F#5:1",
+    "G5:1 A5:1 B5:1 E6:1",
+    "C#6:1 B5:1 A5:1 E5:1",
+    "F#5:3 R:1",
+    "B5:0.5 C#6:0.5 D6:1 F#6:1 D6:1",
+    "E6:1 D6:1 B5:1 G5:1",
+    "A5:1 F#5:1 E5:1 C#5:1",
+    "D5:1 F#5:1 B5:2",
+]
+
+
+def music_frozen_room(rng):
+    """The Frozen Room: B minor at a steady 104 BPM, the bell-like triangle lead over a slow bass and
+    light drums, the arpeggio glittering like ice all through the second half."""
+    chords = ["Bm", "G", "D", "F#", "Bm", "Em", "A", "F#", "G", "Em", "A", "F#", "G", "Em", "Bm", "Bm"]
+    melody = [parse_line(m) for m in FROZEN_A + FROZEN_B]
+    bass = [(0, 0, 1.5), (1.5, 7, 0.5), (2, 12, 1.0), (3, 7, 0.5), (3.5, 0, 0.5)]
+
+    def drums(bar):
+        fill = bar % 8 == 7
+        return {"k": [0, 2.5] if not fill else [0, 1, 2, 2.5, 3, 3.5],
+                "s": [2] if not fill else [2, 3, 3.5],
+                "h": [i * 0.5 for i in range(8)]}
+    return render_song(rng, 104, chords, melody, tri_lead, bass, drums, arp=set(range(8, 16)))
+
 
 # ---------------------------------------------------------------- catalogue
 
@@ -869,6 +910,8 @@ SOUNDS = {
     "YetiAttack": (fx_yeti_attack, 0.8, False),
     "YetiDeath": (fx_yeti_death, 0.9, False),
     "YetiPunch": (fx_yeti_punch, 0.9, False),
+    "IceLanceLaunch": (fx_ice_lance_launch, 0.75, False),
+    "FrozenRoomMusic": (music_frozen_room, 0.75, True),
     "CP_Death": (fx_cp_death, 0.85, False),
     "CP_PoisonStart": (fx_cp_poison_start, 0.7, False),
     "CP_BiteAttack": (fx_cp_bite, 0.85, False),

@@ -28,6 +28,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "game/ads/ad_manager.hpp"
+#include "game/bosses/common/pool_carrier.hpp"
 #include "game/core/audio_manager.hpp"
 #include "game/core/layers.hpp"
 #include "game/core/object_pooler.hpp"
@@ -240,6 +241,7 @@ SpawnerPlaces buildSpawnerPlaces(eng::World& world, Object& cameraObject, const 
     addEnemySpawner(*p.downTwo, level.stages[1].down);
     addPoolSpawners(world, *p.up, *p.down, level.stages[0].pooled);
     addPoolSpawners(world, *p.upTwo, *p.downTwo, level.stages[1].pooled);
+    for (const std::string& tag : level.poolsRidingWithCamera) p.root->add<game::PoolCarrier>().tag = tag;
     addPickupSpawners(*p.root);
     return p;
 }

@@ -96,6 +96,9 @@ struct LevelContent {
     std::vector<const char*> sounds;  // the named sounds the level plays (sounds/<name>.wav)
     std::array<StageGroups, 2> stages;  // the two timed stages
     std::vector<PoolEntry> pools;   // the families' shots and the boss's, beside the pickups every level has
+    // Pools whose copies travel with the spawner places, once handed out: what marks a place on the
+    // screen, or flies in the frame of the screen rather than the world's.
+    std::vector<std::string> poolsRidingWithCamera;
     std::string bossName;           // created from "Prefabs/" + bossName at the boss stage
     // Registers the families' and the boss's templates under "Prefabs/"; entries that borrow another
     // level's families name the same function, and it runs once.

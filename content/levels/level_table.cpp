@@ -3,6 +3,7 @@
 #include "content/common/level_builder.hpp"
 #include "content/levels/dungeon/dungeon_entry.hpp"
 #include "content/levels/final_battle/final_battle_entry.hpp"
+#include "content/levels/frozen_room/frozen_room_entry.hpp"
 #include "content/levels/inner_jungle/inner_jungle_entry.hpp"
 #include "content/levels/library/library_entry.hpp"
 #include "engine/core/world.hpp"
@@ -15,12 +16,12 @@ namespace content {
 
 namespace {
 
-// Until their own families and bosses are made, levels 3 and 5 play the Library's under their own names.
+// Until its own families and boss are made, level 5 plays the Library's under its own name.
 std::vector<LevelContent> makeTable() {
     return {
         library::level(),
         dungeon::level(),
-        library::borrowedBy(3, "FrozenRoom"),
+        frozen_room::level(),
         jungle::level(),
         library::borrowedBy(5, "SteampunkPortalRoom"),
         final_battle::level(),

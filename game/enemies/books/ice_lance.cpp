@@ -23,7 +23,8 @@ void IceLance::update() {
     eng::Object& self = gameObject();
     const float dt = time().deltaTime();
     shots::flyLeft(self, speed * dt);
-    if (separate) return;
+    // Only the book's pair spreads by itself; lances of other IDs are moved by whoever threw them.
+    if (separate || (ID != 1 && ID != 2)) return;
     eng::Vec3 p = self.localPosition();
     if (ID == 1) {
         p.y += separationSpeed * dt;

@@ -19,7 +19,7 @@ public:
     bool reflected = false;
     eng::Ref<eng::Object> sourceTransform;  // the book that threw it
     eng::Ref<eng::Animator> myAnimator;
-    int ID = 1;            // 1: the upper lance, 2: the lower one
+    int ID = 1;            // 1: the upper lance, 2: the lower one; any other spreads not by itself
     float finalPos = 1;    // local height it spreads to
     bool separate = false; // spreading finished
     float separationSpeed = 2;

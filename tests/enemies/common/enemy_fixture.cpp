@@ -20,7 +20,10 @@ const char* const kSounds[] = {"BookSpawn",     "BookDeSpawn",    "FireExplotion
                                "Goblin Shield Hit", "Troll_Spawn", "Troll_Attack",  "Troll_Death",
                                "ChargeSFX",     "SparkSFX",       "LaserStartSFX", "LaserLoopSFX",
                                "Plant Spawn",   "PlantShoot",     "Plant Bite",    "CP_Death",
-                               "CP_PoisonStart", "CP_BiteAttack", "CP_RustleAttack", "CP_PosionLoop"};
+                               "CP_PoisonStart", "CP_BiteAttack", "CP_RustleAttack", "CP_PosionLoop",
+                               "IceBatCrumble", "IceGolemspawn",  "IceGolemAttack", "IceGolemdeath",
+                               "SnakeWarning",  "SnakeHiss",      "YetiSpawn",      "YetiAttack",
+                               "YetiDeath",     "YetiPunch"};
 
 std::shared_ptr<const eng::AudioClip> blip() {
     return std::make_shared<eng::AudioClip>("blip", std::vector<int16_t>(eng::AudioFormat::kRate * 2));
@@ -99,6 +102,26 @@ bool EnemyFixture::playing(const std::string& sound) const {
     for (const game::Sound& s : audio->sounds)
         if (s.name == sound) return s.source && s.source->isPlaying();
     return false;
+}
+
+int EnemyFixture::playsDuring(const std::string& sound, double seconds) {
+    const eng::AudioSource* source = nullptr;
+    for (const game::Sound& s : audio->sounds)
+        if (s.name == sound) source = s.source.get();
+    EXPECT_NE(source, nullptr) << sound;
+    if (!source) return 0;
+    int plays = 0;
+    bool wasPlaying = source->isPlaying();
+    float at = source->playbackTime();
+    for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i) {
+        frames(1);
+        const bool now = source->isPlaying();
+        const float t = source->playbackTime();
+        if (now && (!wasPlaying || t < at)) ++plays;
+        wasPlaying = now;
+        at = t;
+    }
+    return plays;
 }
 
 size_t EnemyFixture::activeWithTag(const std::string& tag) const { return world->findAllWithTag(tag).size(); }

@@ -41,6 +41,9 @@ protected:
     void frames(int n);
     void seconds(double s) { frames(static_cast<int>(s / kFrame + 0.5)); }
     bool playing(const std::string& sound) const;
+    // Steps `seconds` of frames and counts how often the sound was started in them (a restart of a
+    // sound still playing counts too).
+    int playsDuring(const std::string& sound, double seconds);
     // Active objects tagged `tag`.
     size_t activeWithTag(const std::string& tag) const;
 
