@@ -75,7 +75,7 @@ def far_layer(name, top, bottom, peak, peak_hi, glow, seed, aurora=False):
 
 def middle_layer(name, seed):
     rng = random.Random(seed)
-    parts = []
+    parts = ['<g opacity="0.72">']
     for i in range(5):
         x = 100 + i * 384 + rng.uniform(-60, 60)
         w = rng.uniform(90, 130)
@@ -83,7 +83,7 @@ def middle_layer(name, seed):
 
         def pillar(x, w=w, h=h):
             return [f'<path d="M{x:.0f} {H} L{x + w * 0.1:.0f} {H - h:.0f} L{x + w * 0.5:.0f} {H - h - 60:.0f} '
-                    f'L{x + w * 0.9:.0f} {H - h:.0f} L{x + w:.0f} {H} Z" fill="#9be3f5" {stroke(6)}/>',
+                    f'L{x + w * 0.9:.0f} {H - h:.0f} L{x + w:.0f} {H} Z" fill="#5fa8d0" {stroke(6)}/>',
                     f'<path d="M{x + w * 0.3:.0f} {H - 20} L{x + w * 0.35:.0f} {H - h + 30:.0f}" stroke="#e6fbff" stroke-width="10" opacity="0.8"/>',
                     f'<path d="M{x + w * 0.65:.0f} {H - 30} L{x + w * 0.7:.0f} {H - h + 60:.0f}" stroke="#5bc0eb" stroke-width="8" opacity="0.7"/>']
         parts += wrapped(x, w, pillar)
@@ -93,6 +93,7 @@ def middle_layer(name, seed):
             f'<path d="M{cx:.0f} 0 L{cx + 20:.0f} {rng.uniform(140, 220):.0f} L{cx + 40:.0f} 0 Z" fill="#c9f1fb" {stroke(4)}/>',
             f'<path d="M{cx + 50:.0f} 0 L{cx + 75:.0f} {rng.uniform(200, 300):.0f} L{cx + 100:.0f} 0 Z" fill="#9be3f5" {stroke(4)}/>',
             f'<path d="M{cx + 110:.0f} 0 L{cx + 125:.0f} {rng.uniform(100, 160):.0f} L{cx + 140:.0f} 0 Z" fill="#e6fbff" {stroke(4)}/>'])
+    parts.append('</g>')
     write(name, svg(W, H, parts))
 
 
@@ -217,7 +218,7 @@ def fist():
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    far_layer("far_glacier.svg", "#bfe6f7", "#e6fbff", "#9bd1ea", "#d4eef8", "#ffffff", 3)
+    far_layer("far_glacier.svg", "#2f4d7a", "#6d9cc4", "#3f6a98", "#5f8fbc", "#c9f1fb", 3)
     far_layer("far_deep.svg", "#1b1533", "#3b2f6b", "#2a2150", "#5a3399", "#b48cff", 5, aurora=True)
     middle_layer("middle_pillars.svg", 7)
     near_layer("near_drifts.svg", 11, crystals=False)
