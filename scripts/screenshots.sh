@@ -94,3 +94,26 @@ for lang in 0 1 2; do
   menu_save menu-achievements-$code $lang
   shot menu-achievements-$code "Main Menu" 1.5 "0.3 tap UI/Main Menu/Achievements\n0.9 tap UI/Achievements/Frame/Grid/Achievement 2\n"
 done
+# The Final Battle from a save in the Steampunk Portal Room's last store, flown by the ending's run script
+# (immortal): the blue mage's hands out of their portals, and a shadow arrow breaking the Shadow Mage's
+# shield. Then the credits' team page in Spanish.
+ending_save() {  # name
+  mkdir -p "$data/$1"
+  python3 - > "$data/$1/player.text" <<'PY'
+import json
+save = {"Crystals": 35, "Coins": 420, "level": 1, "MaxLevelReached": 5, "levelReached": 5, "TimeReward": 0,
+        "TimedRewardLastDate": 0, "AudioVolume": 0.8, "MusicVolume": 0.7, "SavedLevelIndicator": 5,
+        "SavedLevelCount": 3, "RunInProgress": True, "savedLevelPercentage": 0, "MaxHearts": 8, "CurrentHearts": 8,
+        "IsInStore": True, "Manalight": 40, "ManaDark": 30, "SavedDarkPowerID": 11, "SavedLightPowerID": 1,
+        "LanguageSelect": 0, "languageSelected": True, "BossRewardCollected": True}
+print(json.dumps(save))
+PY
+}
+fight=$(cat tests/app/final_battle_run.script)
+ending_save final-battle-hands
+shot final-battle-hands "Main Menu" 67.05 "$fight\n" --test-option immortal
+ending_save final-battle-shield
+shot final-battle-shield "Main Menu" 144.6 "$fight\n" --test-option immortal
+mkdir -p "$data/credits-es"
+printf '%s' '{"Crystals": 35, "levelReached": 7, "LanguageSelect": 1, "languageSelected": true}' > "$data/credits-es/player.text"
+shot credits-es Credits 11.5 ""

@@ -102,6 +102,8 @@ std::string medianOrNull(std::vector<double> values) {
 void report(const Options& o, const std::string& family, const std::vector<fairness::Outcome>& all) {
     const double n = static_cast<double>(all.size());
     double reached = 0, died = 0, hearts = 0, kills = 0, minutes = 0, shown = 0, reach = 0, hit = 0, casts = 0, beaten = 0;
+    double tokensShown = 0, tokensInReach = 0, tokensTaken = 0;
+    bool fight = false;
     std::vector<double> deaths, bossTimes;
     for (const fairness::Outcome& r : all) {
         reached += r.reachedEnd;
@@ -114,6 +116,10 @@ void report(const Options& o, const std::string& family, const std::vector<fairn
         hit += r.enemiesHit;
         casts += r.casts;
         beaten += r.bossBeaten;
+        fight = fight || r.fight;
+        tokensShown += r.tokensShown;
+        tokensInReach += r.tokensInReach;
+        tokensTaken += r.tokensTaken;
         if (r.died) deaths.push_back(r.deathTime);
         if (r.bossBeaten) bossTimes.push_back(r.bossSeconds);
     }
@@ -128,7 +134,11 @@ void report(const Options& o, const std::string& family, const std::vector<fairn
         meanOrNull(deaths).c_str(), number(minutes > 0 ? kills / minutes : 0).c_str(), static_cast<int>(shown),
         static_cast<int>(reach), number(reach > 0 ? hit / reach : 0).c_str(), number(minutes > 0 ? casts / minutes : 0).c_str(),
         o.setup.immortal ? ", \"immortal\": true" : "");
-    if (o.setup.stage == 3)
+    if (fight)
+        std::printf(", \"tokens_shown\": %d, \"tokens_in_reach_share\": %s, \"tokens_taken_share\": %s",
+                    static_cast<int>(tokensShown), number(tokensShown > 0 ? tokensInReach / tokensShown : 0).c_str(),
+                    number(tokensInReach > 0 ? tokensTaken / tokensInReach : 0).c_str());
+    if (o.setup.stage == 3 || fight)
         std::printf(", \"boss_beaten\": %s, \"boss_time_s\": %s, \"boss_time_median_s\": %s",
                     number(n ? beaten / n : 0).c_str(), meanOrNull(bossTimes).c_str(), medianOrNull(bossTimes).c_str());
     std::printf("}\n");

@@ -11,9 +11,12 @@ constexpr float kLowest = 0.5f;   // resting on the line
 constexpr float kHighest = 5.9f;  // under the ceiling
 // How close the middle of what touches may pass the bunny's middle: the bunny's reach and a margin.
 constexpr float kBunnyReach = 0.45f, kMargin = 0.15f;
+// A beam across the screen is read by its line while it still swells: its full width is what comes.
+constexpr float kBeamLength = 5, kBeamHalfWidth = 0.45f;
 bool touches(const Threat& threat, eng::Vec2 at, eng::Vec2 bunny) {
+    const float halfHeight = threat.half.x > kBeamLength ? std::max(threat.half.y, kBeamHalfWidth) : threat.half.y;
     return std::abs(at.x - bunny.x) < threat.half.x + kBunnyReach + kMargin &&
-           std::abs(at.y - bunny.y) < threat.half.y + kBunnyReach + kMargin;
+           std::abs(at.y - bunny.y) < halfHeight + kBunnyReach + kMargin;
 }
 
 float uniform(std::mt19937& random, float a, float b) { return std::uniform_real_distribution<float>(a, b)(random); }
@@ -138,6 +141,21 @@ bool inLineOfFire(const View& view, float height) {
     return false;
 }
 
+// How much a flight toward `height` would meet a shadow token ahead in the bunny's own world: the
+// tokens drift toward it, so one `dx` ahead is met in about dx / (speed + 1) seconds, if the bunny can
+// get to its height by then.
+float tokenPull(const View& view, float height) {
+    constexpr float kTokenReach = 0.9f;
+    float pull = 0;
+    for (const eng::Vec2& token : view.tokens) {
+        const float dx = token.x - view.at.x;
+        if (token.y <= 0 || dx < 0 || dx > 14) continue;
+        const float t = dx / (view.speed + 1);
+        if (std::abs(heightAt(view.at.y, height, t) - token.y) < kTokenReach) pull = std::max(pull, 1.0f - t / 2);
+    }
+    return pull;
+}
+
 class Dodger : public Player {
 public:
     Intent decide(const View& view, std::mt19937&) override {
@@ -149,6 +167,7 @@ public:
             // Crossing a lane on the way costs a little: a shot may come while the bunny is in it.
             for (float y = std::min(h, view.at.y); y < std::max(h, view.at.y); y += 0.25f) cost += laneDanger(view, y);
             if (straightShooter && view.canPay && inLineOfFire(view, h)) cost -= 2;
+            cost -= tokenPull(view, h) * 3;
             // Out of mana it keeps low, where the next rift takes it to the world that refills the bar.
             if (!view.canPay) cost += std::abs(h - kLowest) * 0.3f;
             if (cost < bestCost) {

@@ -14,9 +14,11 @@
 #include "game/enemies/books/ice_book.hpp"
 #include "game/enemies/common/enemy_behaviour.hpp"
 #include "game/enemies/common/enemy_health.hpp"
+#include "game/flow/game_manager.hpp"
 #include "game/flow/level_loader_game.hpp"
 #include "game/player/character.hpp"
 #include "game/player/mana_handle.hpp"
+#include "game/powers/power_up.hpp"
 #include "game/state/game_stats.hpp"
 #include "support/game/game_world.hpp"
 
@@ -63,6 +65,68 @@ private:
 };
 
 // Every enemy from the frame it shows to the frame it is gone, and whether the player struck it.
+// The boss a player faces now: the stage's boss, or in a standing fight the mage that can be hit.
+eng::Object* bossNow(eng::World& world) {
+    if (game::Boss* boss = world.findComponent<game::Boss>(); boss && boss->alive()) return &boss->gameObject();
+    for (eng::Object* o : world.findAllWithTag("Enemy")) {
+        auto* health = o->get<game::EnemyHealth>();
+        auto* hit = o->get<eng::Collider>();
+        if (o->activeInHierarchy() && health && health->isBoss && health->health > 0 && hit && hit->enabled()) return o;
+    }
+    return nullptr;
+}
+
+// The shadow tokens of a fight, each life from its hand-out to its touch or its going.
+class TokenLedger {
+public:
+    void observe(eng::World& world, float cameraX, std::vector<eng::Vec2>& out, float sign) {
+        ++frame_;
+        out.clear();
+        for (game::PowerUp* token : world.findComponents<game::PowerUp>()) {
+            if (!token->gameObject().activeInHierarchy()) continue;
+            Life& life = lives_[token];
+            if (life.lastFrame != frame_ - 1) {
+                if (life.lastFrame != 0) close(life);
+                life = Life{};
+            }
+            life.lastFrame = frame_;
+            const eng::Vec3 p = token->gameObject().position();
+            const bool onScreen = std::abs(p.x - cameraX) < kHalfView;
+            life.shown = life.shown || onScreen;
+            life.inReach = life.inReach || (onScreen && std::abs(p.y) < kReachable);
+            life.taken = life.taken || !token->canCollide;
+            if (token->canCollide) out.push_back({p.x, p.y * sign});
+        }
+        for (auto& [t, life] : lives_)
+            if (life.lastFrame != 0 && life.lastFrame != frame_) {
+                close(life);
+                life.lastFrame = 0;
+            }
+    }
+    void finish() {
+        for (auto& [t, life] : lives_)
+            if (life.lastFrame != 0) close(life);
+        lives_.clear();
+    }
+    int shown = 0, inReach = 0, taken = 0;
+
+private:
+    static constexpr float kHalfView = 9.6f;
+    // The highest the bunny's middle gets under a ceiling, its reach and a token's.
+    static constexpr float kReachable = 6.05f + 0.34f + 0.9f;
+    struct Life {
+        long lastFrame = 0;
+        bool shown = false, inReach = false, taken = false;
+    };
+    void close(const Life& life) {
+        shown += life.shown;
+        inReach += life.shown && life.inReach;
+        taken += life.taken;
+    }
+    std::unordered_map<const game::PowerUp*, Life> lives_;
+    long frame_ = 0;
+};
+
 class EnemyLedger {
 public:
     // `striking`: the power of the bunny's world can hurt an enemy (a shield cannot).
@@ -143,8 +207,7 @@ public:
             if (shot->activeInHierarchy()) add(*shot, Threat::Kind::Shot);
         for (game::EnemyBehaviour* e : world.findComponents<game::EnemyBehaviour>())
             if (e->spawned && e->gameObject().activeInHierarchy()) add(e->gameObject(), kindOf(*e));
-        for (game::Boss* boss : world.findComponents<game::Boss>())
-            if (boss->alive() && boss->gameObject().activeInHierarchy()) add(boss->gameObject(), Threat::Kind::Boss);
+        if (eng::Object* boss = bossNow(world)) add(*boss, Threat::Kind::Boss);
     }
 
 private:
@@ -204,7 +267,11 @@ Outcome playStage(const StageSetup& setup, Player& player) {
     ThreatWatch watch;
     View view;
 
-    const bool bossStage = setup.stage == 3;
+    const game::GameManager* manager = world.findComponent<game::GameManager>();
+    out.fight = manager && manager->FinalBoss;
+    const bool bossStage = setup.stage == 3 || out.fight;
+    TokenLedger tokens;
+    eng::Object* camera = world.find("Main Camera");
     double gameSeconds = 0;  // the stage's own timer stands still while the hearts are out
     const long maxFrames = static_cast<long>(setup.maxSeconds / kFrame);
     for (long frame = 0; frame < maxFrames; ++frame) {
@@ -226,11 +293,12 @@ Outcome playStage(const StageSetup& setup, Player& player) {
         view.canCast = !cha->silenced && view.canPay && (view.beamPower || !cha->isUsingPower);
         watch.look(world, sign, view.frameTime, view.threats);
         view.bossOut = false;
-        if (game::Boss* boss = world.findComponent<game::Boss>(); boss && boss->alive()) {
-            const eng::Vec3 b = boss->gameObject().position();
+        if (eng::Object* boss = bossNow(world)) {
+            const eng::Vec3 b = boss->position();
             view.bossOut = true;
             view.boss = {b.x, b.y * sign};
         }
+        if (out.fight) tokens.observe(world, camera ? camera->position().x : p.x, view.tokens, sign);
 
         const Intent intent = player.decide(view, random);
         hold.want(world, intent.hold);
@@ -268,6 +336,10 @@ Outcome playStage(const StageSetup& setup, Player& player) {
         }
     }
     ledger.finish();
+    tokens.finish();
+    out.tokensShown = tokens.shown;
+    out.tokensInReach = tokens.inReach;
+    out.tokensTaken = tokens.taken;
     out.heartsLeft = std::max(cha->Health, 0);
     out.playedSeconds = gameSeconds;
     out.kills = static_cast<int>(stats->monstersKilled - killsAtStart);

@@ -64,6 +64,8 @@ struct View {
     std::vector<Threat> threats;  // enemy shots and shown enemies, near or far
     bool bossOut = false;
     eng::Vec2 boss;           // the boss, height-signed, when out
+    // A fight's shadow tokens still to be taken, height-signed: those of the other world read below 0.
+    std::vector<eng::Vec2> tokens;
 };
 
 struct Intent {
@@ -90,6 +92,11 @@ struct Outcome {
     bool bossBeaten = false;
     double bossSeconds = 0;    // from the stage's start to the boss's death
     int casts = 0;
+    // A level that is one fight standing in its scene: it ends with its last boss, never on a timer.
+    bool fight = false;
+    int tokensShown = 0;    // shadow tokens that came onto the screen
+    int tokensInReach = 0;  // of those, the ones that passed where the bunny could touch them, in either world
+    int tokensTaken = 0;
 };
 
 Outcome playStage(const StageSetup& setup, Player& player);

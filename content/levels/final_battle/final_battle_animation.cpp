@@ -122,7 +122,13 @@ std::shared_ptr<const eng::AnimationGraph> shadowMageGraph() {
 
 std::shared_ptr<const eng::AnimationGraph> laserGraph() {
     static const auto graph = [] {
-        // The beam flickers at full width while it burns, then narrows to nothing.
+        // The beam comes as a thin line across the screen and swells to full width over most of a second,
+        // so it never lands unseen on a bunny in its way; it flickers at full width while it burns, then
+        // narrows to nothing.
+        auto charge = ClipBuilder("LaserCharge", 0.8f)
+                          .scale({{0, {1, 0.05f, 1}}, {0.65f, {1, 0.12f, 1}}, {0.8f, kRest}})
+                          .alpha({{0, 0.5f}, {0.65f, 0.7f}, {0.8f, 0.95f}})
+                          .build();
         auto beam = ClipBuilder("LaserBeam", 0.24f)
                         .loop()
                         .scale({{0, kRest}, {0.12f, {1, 1.15f, 1}}, {0.24f, kRest}})
@@ -135,9 +141,11 @@ std::shared_ptr<const eng::AnimationGraph> laserGraph() {
         auto off = ClipBuilder("LaserOff", 1).alpha({{0, 0}}).build();
         return GraphBuilder()
             .trigger(s(sn::kEndLoopTrigger))
+            .state("Charge", charge)
             .state("Beam", beam)
             .state("Closing", closing)
             .state("Off", off)
+            .transition("Charge", "Beam").exitTime(1)
             .transition("Beam", "Closing").when(s(sn::kEndLoopTrigger))
             .transition("Closing", "Off").exitTime(1)
             .build();

@@ -44,7 +44,7 @@ struct HandPlace {
     float x, offset;
 };
 constexpr HandPlace kDrifting[4] = {{3.6f, 0}, {2.2f, 0}, {4.6f, 0}, {1.3f, 0}};
-constexpr HandPlace kFollowing[3] = {{2.9f, 0}, {1.8f, 1.7f}, {4.0f, -1.7f}};
+constexpr HandPlace kFollowing[3] = {{2.9f, 0.8f}, {1.8f, 1.8f}, {4.0f, -1.8f}};
 constexpr float kSpawnerX = 4.0f, kSpawnerHeight = 3.5f;
 constexpr float kRiderAhead = 7.4f;  // FollowCamerMovement keeps its object this far right of the camera
 constexpr float kTokenSpawnerX = 10.5f;  // just past the right edge: tokens drift in
@@ -76,7 +76,7 @@ Hand& blueHand(Object& root, const std::string& name, Vec3 at, game::EnemyHealth
     o.add<eng::Animator>().graph = blueHandGraph(drifting);
     auto& hand = o.add<Hand>();
     hand.BlueMageHealth = &mage;
-    hand.speed = drifting ? 1.6f : 2.4f;
+    hand.speed = drifting ? 1.6f : 1.5f;
     Object& portal = child(o, "Portal", {0.3f, 0, 0.01f});
     art::sprite(portal, art::kBluePortal);
     portal.add<eng::Animator>().graph = bluePortalGraph();
@@ -171,7 +171,7 @@ void buildShadowMage(Object& root, const FightSetUp& setUp, FinalBattleFight& fi
     laser.add<game::Proyectile>();
     art::sprite(laser, art::kLaser);
     auto& beam = laser.add<eng::BoxCollider2D>();
-    beam.size = {art::kLaser.size.x, 0.7f};
+    beam.size = {art::kLaser.size.x, 0.5f};
     beam.offset = {-art::kLaser.size.x / 2, 0};
     beam.isTrigger = true;
     laser.add<eng::Animator>().graph = laserGraph();

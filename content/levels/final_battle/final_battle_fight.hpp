@@ -28,8 +28,8 @@ class SpawnHand;
 
 namespace content::final_battle {
 
-inline constexpr float kBlueMageHealth = 300;
-inline constexpr float kShadowMageHealth = 400;
+inline constexpr float kBlueMageHealth = 220;
+inline constexpr float kShadowMageHealth = 300;
 
 struct FightSetUp {
     eng::Object* camera = nullptr;          // the rig follows it along x

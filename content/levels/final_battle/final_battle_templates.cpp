@@ -58,7 +58,7 @@ void buildMageMissle(Object& container) {
     Object& shot = container.world().create("Mage Missle", &container);
     art::sprite(shot, art::kMageMissile);
     hurts(shot);
-    circle(shot, 0.28f);
+    circle(shot, 0.22f);
     shot.add<eng::AudioSource>().clip = sound(container.world(), art::kMageMissileSound);
     // Slow, yet across the screen within its 3 s from the farthest hand.
     shot.add<game::MageMissle>().speed = 4;
@@ -72,7 +72,7 @@ void buildShadowMissle(Object& root) {
     body.gravityScale = 0;
     auto& core = circle(root, 0.22f);
     core.continuous = true;  // 30 units a second: more than half a unit per physics step
-    root.add<game::shadowMageMissle>();
+    root.add<game::shadowMageMissle>().speed = 10;
 }
 
 // A hand and the portal it reaches through; both hidden until the portal's clip lets the hand out.

@@ -227,15 +227,18 @@ TEST_F(ShadowMageFight, AGroupOfThreeHandsWithTwoPassesFiresSixMissilesHalfASeco
     EXPECT_FLOAT_EQ(spawner.enemyCount, 0);
 }
 
-TEST_F(ShadowMageFight, AShadowMissileFliesAlongItsLeftAtThirty) {
+// The fight's missile is authored slower than the component's 30 a second, so a player can read it.
+TEST_F(ShadowMageFight, AShadowMissileFliesAlongItsLeftAtItsSpeed) {
     eng::Object* m = world->instantiate("Prefabs/MageShadowMissle", {0, 2, 0}, eng::Quat::euler(0, 0, 20));
     ASSERT_NE(m, nullptr);
+    const float speed = m->get<game::shadowMageMissle>()->speed;
+    EXPECT_EQ(speed, 10);
     frames(1);
     const eng::Vec3 from = m->position();
     seconds(0.2);
     const eng::Vec3 d = m->position() - from;
-    EXPECT_NEAR(d.x, -30 * 0.2 * std::cos(20 * eng::kDeg2Rad), 0.35);
-    EXPECT_NEAR(d.y, -30 * 0.2 * std::sin(20 * eng::kDeg2Rad), 0.35);
+    EXPECT_NEAR(d.x, -speed * 0.2 * std::cos(20 * eng::kDeg2Rad), 0.2);
+    EXPECT_NEAR(d.y, -speed * 0.2 * std::sin(20 * eng::kDeg2Rad), 0.2);
 }
 
 TEST_F(ShadowMageFight, ItsDeathWhitensTheScreenSavesTheVictoryAndLoadsTheCredits) {
