@@ -129,6 +129,57 @@ TEST_F(ShadowToken, AnUntouchedTokenDriftsLeftBobbing) {
     EXPECT_NEAR(token->position().y, 3 + std::sin(float(world->clock().time())), 0.05);
 }
 
+// A hand-out that finds nothing skips only its own step: the token touched with no arrow to launch, or
+// with an arrow that cannot be timed, still takes itself away and nothing else breaks.
+const eng::Template kBareArrow{"ShadowTokenArrow", [](eng::Object& root) {
+                                   root.tag = "FinalBossToken";
+                                   root.add<eng::CircleCollider2D>().isTrigger = true;
+                               }};
+
+struct MissingCase {
+    const char* name;
+    const eng::Template* arrow;  // nullptr: the scene's pool has no arrows
+    size_t arrowsOut;
+};
+
+class ShadowTokenWithout : public CastingFixture, public testing::WithParamInterface<MissingCase> {
+protected:
+    void SetUp() override {
+        CastingFixture::SetUp();
+        physics->setGravity({0, 0});
+        world->beginBuild();
+        auto& p = world->create("ObjectPooler").add<game::ObjectPooler>();
+        auto add = [&](const char* tag, const eng::Template* prefab) {
+            game::ObjectPooler::pool pool;
+            pool.tag = tag;
+            pool.prefab = prefab;
+            pool.size = 2;
+            p.pools.push_back(std::move(pool));
+        };
+        add("ShadowToken", &kToken);
+        if (GetParam().arrow) add("ShadowTokenArrow", GetParam().arrow);
+        pooler = &p;
+        world->endBuild();
+        spawnCharacter();
+    }
+};
+
+TEST_P(ShadowTokenWithout, ATouchedTokenStillGoesAway) {
+    frames(1);
+    eng::Object* token = pooler->SpawnFromPool("ShadowToken", body().position() + eng::Vec3{0.2f, 0, 0}, {});
+    ASSERT_NE(token, nullptr);
+    frames(3);
+    EXPECT_FALSE(token->get<game::PowerUp>()->canCollide);
+    seconds(0.7);
+    EXPECT_FALSE(token->activeSelf());
+    EXPECT_EQ(activeCopies("ShadowTokenArrow").size(), GetParam().arrowsOut);
+    EXPECT_TRUE(body().activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pools, ShadowTokenWithout,
+                         testing::Values(MissingCase{"NoArrows", nullptr, 0}, MissingCase{"AnArrowWithNoTimer", &kBareArrow, 1}),
+                         [](const testing::TestParamInfo<MissingCase>& i) { return std::string(i.param.name); });
+
 class HitSparks : public CastingFixture {};
 
 TEST_F(HitSparks, PlayAtEachHandOutAndGoAfterThreeSeconds) {
