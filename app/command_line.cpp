@@ -36,6 +36,7 @@ std::string usage() {
            "  --seconds S         stop after S seconds\n"
            "  --scene NAME        start in scene NAME instead of the intro\n"
            "  --script FILE       play scripted input from FILE (see README)\n"
+           "  --record FILE       write this session's input to FILE, as a script that replays it\n"
            "  --screenshot FILE   write a PNG of the last frame\n"
            "  --test-option NAME  switch used by end-to-end tests (e.g. immortal)\n"
            "  --help              this text\n";
@@ -67,6 +68,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.scene)) return r;
         } else if (a == "--script") {
             if (!value(o.script)) return r;
+        } else if (a == "--record") {
+            if (!value(o.record)) return r;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return r;
         } else if (a == "--test-option") {

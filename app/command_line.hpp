@@ -16,6 +16,7 @@ struct Options {
     std::optional<double> seconds;           // --seconds S: stop after S s of (real or fixed) time
     std::string scene;           // --scene NAME: start there instead of the intro
     std::string script;          // --script FILE: scripted input
+    std::string record;          // --record FILE: the session's input written as a script
     std::string screenshot;      // --screenshot FILE: PNG of the last frame
     std::string assetDir;        // --asset-dir DIR (default: the folder that ships beside the program)
     std::vector<std::string> testFlags;  // --test-option NAME: switches used by end-to-end tests

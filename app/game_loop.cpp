@@ -7,12 +7,14 @@
 #include "engine/core/world.hpp"
 #include "engine/platform/app_events.hpp"
 #include "engine/platform/data_folder.hpp"
+#include "engine/platform/device_clock.hpp"
 #include "engine/platform/log_file.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/render/render_system.hpp"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -34,15 +36,16 @@ bool startScene(eng::World& world, content::Services& services, const std::strin
 
 }  // namespace
 
-double advanceFrame(eng::World& world, eng::InputScript* script, double realDelta, const eng::InputScript::Locator& locate) {
+double advanceFrame(eng::World& world, const FrameInput& input, double realDelta) {
     const double dt = eng::Clock::frameDelta(realDelta);
-    if (script) script->play(world.clock().realTime() + dt, world.input(), locate);
+    const double start = world.clock().realTime();
+    if (input.script) input.script->play(start + dt, world.input(), input.locate);
+    if (input.recorder) input.recorder->beforeStep(start, dt, world.input().pending(), input.name);
     world.frame(dt);
     return dt;
 }
 
-double displayFrame(eng::World& world, eng::FramePacer& pacer, eng::InputScript* script, double displayDelta,
-                    const eng::InputScript::Locator& locate) {
+double displayFrame(eng::World& world, eng::FramePacer& pacer, const FrameInput& input, double displayDelta) {
     const int steps = pacer.stepsFor(displayDelta);
     auto* renderer = world.system<eng::RenderSystem>();
     const bool drawing = renderer && renderer->drawing();
@@ -53,13 +56,19 @@ double displayFrame(eng::World& world, eng::FramePacer& pacer, eng::InputScript*
     double advanced = 0;
     for (int i = 0; i < steps; ++i) {
         if (drawing) renderer->setDrawing(i + 1 == steps);
-        advanced += advanceFrame(world, script, eng::FramePacer::kStep, locate);
+        advanced += advanceFrame(world, input, eng::FramePacer::kStep);
     }
     return advanced;
 }
 
-int runGame(const Options& options) {
+int runGame(const Options& commandLine) {
+    Options options = commandLine;
     std::optional<eng::InputScript> script;
+    // The shift lasts for the process: a run that replays a recording's clock takes it back at its end.
+    struct ClockShiftUndo {
+        int64_t ticks = 0;
+        ~ClockShiftUndo() { eng::shiftDeviceClock(-ticks); }
+    } replayedClock;
     if (!options.script.empty()) {
         std::string error;
         script = eng::InputScript::load(options.script, error);
@@ -67,7 +76,18 @@ int runGame(const Options& options) {
             std::fprintf(stderr, "starhollow: --script %s: %s\n", options.script.c_str(), error.c_str());
             return 2;
         }
+        // A recording plays again as it was made, unless the command line says otherwise.
+        const eng::InputScript::Recorded& was = script->recorded();
+        if (!options.seed && was.seed) options.seed = *was.seed;
+        if (!options.fixedDt && was.step) options.fixedDt = *was.step;
+        if (options.scene.empty() && was.scene) options.scene = *was.scene;
+        // Its device clock starts where the recorded one did (the timed reward reads it), for this run only.
+        if (was.clockTicks) {
+            replayedClock.ticks = *was.clockTicks - eng::utcTicksNow();
+            eng::shiftDeviceClock(replayedClock.ticks);
+        }
     }
+    if (!options.seed) options.seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 
     eng::PlatformOptions po;
     po.headless = options.headless;
@@ -85,8 +105,7 @@ int runGame(const Options& options) {
     eng::Storage storage(dataFolder.path, {.access = dataFolder.access});
 
     eng::World world;
-    world.random().setSeed(options.seed ? *options.seed
-                                        : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    world.random().setSeed(*options.seed);
     content::Services services{platform.renderBackend(), storage, platform.assetDir(), options.headless, options.testFlags};
     content::installEngineLayers(world, services);
     content::registerContent(world, services);
@@ -120,6 +139,11 @@ int runGame(const Options& options) {
 
     // A script's own steps: the app away and back through the same notices the OS sends, the device clock
     // moved, a picture of the frame the step falls on.
+    // The session's input, written as a script that plays it again: touches by the control they land on,
+    // the app's trips to the background, the device clock's moves.
+    eng::InputRecorder recorder;
+    int recordListener = 0;
+    auto noteTime = [&world] { return world.clock().realTime() + eng::FramePacer::kStep * 0.5; };
     std::string shotDue;
     if (script) {
         script->onEvent = [&](const eng::InputScript::Step& step) {
@@ -129,6 +153,11 @@ int runGame(const Options& options) {
                 case A::Foreground: platform.lifecycle().notify(eng::AppEvent::Resumed); break;
                 case A::Clock:
                     eng::shiftDeviceClock(static_cast<int64_t>(step.seconds * eng::kTicksPerSecond));
+                    if (recorder.isOpen()) {
+                        char line[48];
+                        std::snprintf(line, sizeof line, "clock %+.0f", step.seconds);
+                        recorder.note(noteTime(), line);
+                    }
                     eng::log::info("script: the device clock moves by " + std::to_string(step.seconds) + " s");
                     break;
                 case A::Screenshot:
@@ -140,7 +169,23 @@ int runGame(const Options& options) {
         };
     }
 
-    const eng::InputScript::Locator locate = content::controlLocator(world);
+    FrameInput frameInput{script ? &*script : nullptr, content::controlLocator(world), nullptr, {}};
+    if (!options.record.empty()) {
+        std::string error;
+        const eng::InputRecorder::Header header{*options.seed, options.fixedDt.value_or(eng::FramePacer::kStep),
+                                                options.scene, eng::utcTicksNow()};
+        if (recorder.open(options.record, header, error)) {
+            frameInput.recorder = &recorder;
+            frameInput.name = content::controlNamer(world);
+            recordListener = platform.addAppEventListener([&](eng::AppEvent e) {
+                if (e == eng::AppEvent::Paused) recorder.note(noteTime(), "background");
+                if (e == eng::AppEvent::Resumed) recorder.note(noteTime(), "foreground");
+            });
+        } else {
+            eng::log::warn("--record: " + error + "; the session is not recorded");
+        }
+    }
+    int64_t lastWall = eng::utcTicksNow() - eng::deviceClockShift();
     eng::FramePacer pacer;
     double last = eng::monotonicSeconds();
     long long frames = 0;
@@ -149,11 +194,22 @@ int runGame(const Options& options) {
         if (!platform.pollEvents(world.input())) break;
         double now = eng::monotonicSeconds();
         const double realDelta = options.fixedDt ? *options.fixedDt : now - last;
+        if (recorder.isOpen()) {
+            // The device's own clock moved (a player setting the date), beyond what the frame took.
+            const int64_t wall = eng::utcTicksNow() - eng::deviceClockShift();
+            const double jump = static_cast<double>(wall - lastWall) / eng::kTicksPerSecond - (now - last);
+            lastWall = wall;
+            if (std::abs(jump) > 2.0) {
+                char line[48];
+                std::snprintf(line, sizeof line, "clock %+.0f", jump);
+                recorder.note(noteTime(), line);
+            }
+        }
         last = now;
         const bool lastFrame = (options.frames && frames + 1 >= *options.frames) ||
                                (options.seconds && elapsed + pacer.stepsIn(realDelta) * eng::FramePacer::kStep + 1e-9 >= *options.seconds);
         if (renderer && drawLastOnly && lastFrame) renderer->setDrawing(true);
-        const double advanced = displayFrame(world, pacer, script ? &*script : nullptr, realDelta, locate);
+        const double advanced = displayFrame(world, pacer, frameInput, realDelta);
         elapsed += advanced;
         // Headless on the real clock nothing paces the loop as a display's refresh does: wait for the next
         // step instead of spinning through frames that hold none.
@@ -169,6 +225,8 @@ int runGame(const Options& options) {
         if (options.seconds && elapsed + 1e-9 >= *options.seconds) break;
     }
 
+    if (recordListener) platform.removeAppEventListener(recordListener);
+    recorder.close();
     if (backgroundListener) platform.removeAppEventListener(backgroundListener);
     if (gameListener) platform.removeAppEventListener(gameListener);
     platform.removeAppEventListener(saveListener);

@@ -80,6 +80,16 @@ void ensureGameState(eng::World& world, Services& services) {
     addGameState(state, services.storage);
 }
 
+eng::InputRecorder::Namer controlNamer(eng::World& world) {
+    return [&world](eng::Vec2 at) -> std::string {
+        auto* ui = world.system<eng::UISystem>();
+        eng::Object* control = ui ? ui->controlAt(world, at) : nullptr;
+        if (!control) return eng::InputRecorder::kNothing;
+        if (control == ui->controlAt(world, world.input().keyboardPointerPosition)) return {};
+        return control->path();
+    };
+}
+
 eng::InputScript::Locator controlLocator(eng::World& world) {
     return [&world](std::string_view path) -> std::optional<eng::Vec2> {
         eng::Object* o = world.findByPath(path);

@@ -2,6 +2,7 @@
 // Everything authored, registered into a world: the engine layers a scene expects, the scenes in
 // their build order and the templates reachable by resource path.
 
+#include "engine/core/input_recorder.hpp"
 #include "engine/core/input_script.hpp"
 #include "engine/core/storage.hpp"
 #include "engine/core/world.hpp"
@@ -33,6 +34,9 @@ void installEngineLayers(eng::World& world, Services& services);
 void registerContent(eng::World& world, Services& services);
 // Where a UI control named by its hierarchy path is on the canvas (for scripted input).
 eng::InputScript::Locator controlLocator(eng::World& world);
+// The control a touch lands on, named for a recording of the session: its hierarchy path, "" when it is the
+// control under the keyboard's spot (the screen's hold), InputRecorder::kNothing when nothing takes it.
+eng::InputRecorder::Namer controlNamer(eng::World& world);
 
 // A run that starts past the intro (--scene) gets the surviving state object the intro would have made,
 // loaded from the save as usual.

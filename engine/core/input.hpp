@@ -30,6 +30,8 @@ public:
         pending_.clear();
     }
     const std::vector<PointerEvent>& events() const { return events_; }
+    // Pushed and not yet taken by a frame: what the next frame will see.
+    const std::vector<PointerEvent>& pending() const { return pending_; }
 
     // Where a held key presses: a spot covered only by the full-screen hold control.
     Vec2 keyboardPointerPosition{960.0f, 1040.0f};

@@ -51,6 +51,31 @@ std::string targetOf(std::string_view rest) {
     return std::string(rest);
 }
 
+// A recording's header line ("seed 42"); any other comment says nothing to the program.
+void readHeader(std::string_view line, InputScript::Recorded& recorded) {
+    std::string_view rest = line;
+    const std::string_view key = takeWord(rest);
+    const std::string_view value = trim(rest);
+    auto whole = [&](auto& out) {
+        long long v = 0;
+        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
+        if (ec == std::errc() && end == value.data() + value.size()) out = v;
+    };
+    if (key == "seed") {
+        unsigned long long v = 0;
+        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
+        if (ec == std::errc() && end == value.data() + value.size()) recorded.seed = v;
+    } else if (key == "step") {
+        if (auto v = number(value); v && *v > 0) recorded.step = *v;
+    } else if (key == "scene" && !value.empty()) {
+        recorded.scene = std::string(value);
+    } else if (key == "clock") {
+        std::optional<long long> v;
+        whole(v);
+        if (v) recorded.clockTicks = *v;
+    }
+}
+
 }  // namespace
 
 std::optional<InputScript> InputScript::parse(std::string_view text, std::string& error) {
@@ -61,6 +86,7 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
         std::string_view line = text.substr(0, nl);
         text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
         ++lineNo;
+        if (std::string_view header = trim(line); header.substr(0, 2) == "# ") readHeader(header.substr(2), script.recorded_);
         if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
         line = trim(line);
         if (line.empty()) continue;

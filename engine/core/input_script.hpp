@@ -13,10 +13,14 @@
 //   6.5  clock +3600                # ...the device's clock moves on an hour (or back: clock -3600)...
 //   7.0  foreground                 # ...and the app comes back
 //   7.5  screenshot shots/menu.png  # a PNG of the frame drawn at that moment
+// A recording (--record) starts with header comments the program takes up when its command line does
+// not say otherwise: "# seed N", "# step S" (the frame time), "# scene NAME", "# clock TICKS" (the device's
+// wall clock at the start, in its save ticks).
 // The last four are the program's to carry out (see onEvent); the script only says when.
 
 #include "engine/core/input.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,6 +41,14 @@ public:
     // Called for every due step that is not a touch; without one such steps are logged and skipped.
     std::function<void(const Step&)> onEvent;
     bool takesScreenshots() const;
+    // What a recording's header says of the run it was made in.
+    struct Recorded {
+        std::optional<uint64_t> seed;
+        std::optional<double> step;
+        std::optional<std::string> scene;
+        std::optional<int64_t> clockTicks;
+    };
+    const Recorded& recorded() const { return recorded_; }
     // Where a control is on the canvas now, or nothing if it is not there.
     using Locator = std::function<std::optional<Vec2>(std::string_view path)>;
 
@@ -52,6 +64,7 @@ public:
 private:
     void indexTargets();
     std::vector<Step> steps_;
+    Recorded recorded_;
     size_t next_ = 0;
     // Per step, its target's index; per target, whether and where it is pressed. Made at parse time,
     // so playing allocates nothing frame after frame.

@@ -39,6 +39,9 @@ public:
 
     // The topmost graphic that stops a finger at this point (canvas pixels, y down), as laid out now.
     Graphic* raycast(World& world, Vec2 position);
+    // The control a finger landing at this point would go to (the object whose handlers take it), or
+    // nullptr when nothing there takes fingers.
+    Object* controlAt(World& world, Vec2 position) { return controlFor(raycast(world, position)); }
     // Whether a finger is held by some control.
     bool isHeld(int64_t pointer) const;
     // The mapping used for world-space canvases: the render system's camera, or a default one.

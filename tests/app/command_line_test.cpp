@@ -7,7 +7,7 @@ using app::parseCommandLine;
 TEST(CommandLine, EveryOptionIsRead) {
     auto r = parseCommandLine({"--headless", "--seed", "42", "--fixed-dt", "0.016666", "--frames", "120", "--seconds",
                                "70", "--scene", "Level 1 (Library)", "--script", "run.txt", "--screenshot", "out.png",
-                               "--data-dir", "/tmp/d", "--test-option", "immortal"});
+                               "--record", "report.txt", "--data-dir", "/tmp/d", "--test-option", "immortal"});
     ASSERT_EQ(r.error, "");
     const auto& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -17,6 +17,7 @@ TEST(CommandLine, EveryOptionIsRead) {
     EXPECT_DOUBLE_EQ(*o.seconds, 70);
     EXPECT_EQ(o.scene, "Level 1 (Library)");
     EXPECT_EQ(o.script, "run.txt");
+    EXPECT_EQ(o.record, "report.txt");
     EXPECT_EQ(o.screenshot, "out.png");
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.testFlags, std::vector<std::string>{"immortal"});

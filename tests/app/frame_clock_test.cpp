@@ -44,7 +44,7 @@ TEST(FrameClock, AScriptedPressLandsOnTheFrameTheWorldsClockSays) {
         ASSERT_TRUE(script) << error;
         int pressedOn = -1;
         for (int i = 0; i < static_cast<int>(c.deltas.size()) && pressedOn < 0; ++i) {
-            const double advanced = app::advanceFrame(world, &*script, c.deltas[i], {});
+            const double advanced = app::advanceFrame(world, {&*script, {}}, c.deltas[i]);
             EXPECT_LE(advanced, eng::Clock::kMaxFrameDelta + 1e-6);
             if (pressedThisFrame(world)) {
                 pressedOn = i;

@@ -92,7 +92,7 @@ void GameWorld::display(const std::vector<double>& frameTimes, double seconds) {
     auto locate = content::controlLocator(*world);
     eng::FramePacer pacer;
     for (size_t i = 0; world->clock().realTime() + 1e-9 < end; ++i)
-        app::displayFrame(*world, pacer, script ? &*script : nullptr, frameTimes[i % frameTimes.size()], locate);
+        app::displayFrame(*world, pacer, {script ? &*script : nullptr, locate}, frameTimes[i % frameTimes.size()]);
 }
 
 void GameWorld::play(const std::string& scriptText) {
