@@ -859,6 +859,73 @@ def music_frozen_room(rng):
     return render_song(rng, 104, chords, melody, tri_lead, bass, drums, arp=set(range(8, 16)))
 
 
+STEAM_A = [
+    "G5:0.5 Bb5:0.5 D6:1 C6:0.5 Bb5:0.5 A5:1",
+    "Bb5:0.5 A5:0.5 G5:1 D5:1 R:1",
+    "Eb5:0.5 G5:0.5 Bb5:1 A5:0.5 G5:0.5 F5:1",
+    "D5:0.5 F#5:0.5 A5:1 D6:1.5 R:0.5",
+    "G5:0.5 Bb5:0.5 D6:1 Eb6:0.5 D6:0.5 C6:1",
+    "Bb5:1 G5:0.5 Bb5:0.5 C6:1 A5:1",
+    "G5:0.5 A5:0.5 Bb5:1 A5:0.5 G5:0.5 F#5:1",
+    "G5:2 D5:1 R:1",
+]
+STEAM_B = [
+    "Eb6:1 D6:0.5 C6:0.5 Bb5:1 G5:1",
+    "F5:1 A5:0.5 C6:0.5 F6:1 Eb6:1",
+    "D6:1 Bb5:0.5 G5:0.5 D5:1 G5:1",
+    "C6:1.5 Bb5:0.5 A5:1 F#5:1",
+    "Bb5:0.5 C6:0.5 D6:1 G6:1 F6:0.5 Eb6:0.5",
+    "D6:1 C6:0.5 Bb5:0.5 A5:1 C6:1",
+    "Bb5:0.5 A5:0.5 G5:1 Bb5:0.5 A5:0.5 G5:1",
+    "F#5:1 A5:1 D6:2",
+]
+
+
+def music_steampunk(rng):
+    """The portal room's loop: G minor at a clockwork 120 BPM, a bouncing octave bass, ticking
+    sixteenths on the hats like an escapement, a triangle lead that the square arpeggio joins in the
+    second half."""
+    chords = ["Gm", "Gm", "Eb", "D", "Gm", "Eb", "Cm", "D", "Eb", "F", "Gm", "D", "Eb", "Cm", "Gm", "D"]
+    melody = [parse_line(m) for m in STEAM_A + STEAM_B]
+    bass = [(0, 0, 0.5), (0.5, 12, 0.25), (1, 7, 0.5), (1.5, 12, 0.25), (2, 0, 0.5), (2.5, 12, 0.25), (3, 7, 0.5), (3.5, 10, 0.25)]
+
+    def drums(bar):
+        fill = bar % 8 == 7
+        return {"k": [0, 2, 2.75] if not fill else [0, 1, 2, 2.5, 3, 3.5],
+                "s": [1, 3] if not fill else [1, 3, 3.5, 3.75],
+                "h": [i * 0.25 for i in range(16)]}
+    return render_song(rng, 120, chords, melody, tri_lead, bass, drums, arp=set(range(8, 16)))
+
+
+def fx_mage_eye_charge(rng):
+    # the eye stops and draws light into its pupil: a rising hum with a glassy shimmer over it
+    hum = env_adsr(osc(expo(180, 720, 0.9), 1.0, "saw", vibrato=(11, 0.02)), 0.05, 0.2, 0.8, 0.2)
+    return mix((lowpass(hum, expo(600, 3000, 1.0)), 0, 0.6), (chime([1320, 1760, 2637], 0.9, 0.4), 0.3, 0.3))
+
+
+def fx_mage_eye_beam(rng):
+    # the beam itself: a bright buzzing tone that wavers while it burns
+    tone = osc(lambda t: 320 + 40 * math.sin(TAU * 7 * t), 1.2, "square", 0.3)
+    return mix((env_adsr(lowpass(tone, 2600), 0.02, 0.1, 0.85, 0.3), 0, 0.6), (laser_tone(1.2), 0, 0.4))
+
+
+def fx_slime_ball_spit(rng):
+    splat = env_decay(osc(expo(420, 140, 0.12), 0.18, "sine"), 0.06)
+    return mix((splat, 0, 0.8), (env_decay(lowpass(osc(0, 0.12, "noise", rng=rng), 1200), 0.03), 0, 0.4))
+
+
+def fx_clockwork_rabbit_wind(rng):
+    # a key wound three turns, then the spring's twang as it stands up
+    ticks = [(blip(2200, 0.02, "square", 0.5, tau=0.006), k * 0.07, 0.4) for k in range(6)]
+    twang = env_decay(osc(expo(300, 520, 0.2), 0.35, "tri", vibrato=(18, 0.05)), 0.15)
+    return mix(*ticks, (twang, 0.42, 0.7))
+
+
+def fx_clockwork_energy_ball(rng):
+    zap = env_decay(osc(expo(900, 1600, 0.2), 0.3, "sine", vibrato=(24, 0.08)), 0.12)
+    return mix((zap, 0, 0.7), (blip(2400, 0.05, "square", 0.3, tau=0.02), 0, 0.25))
+
+
 # ---------------------------------------------------------------- catalogue
 
 # file name (without .wav) -> (recipe, peak level, seamless loop)
@@ -927,6 +994,12 @@ SOUNDS = {
     "MageHandPortal": (fx_mage_hand_portal, 0.8, False),
     "MageMissle": (fx_mage_missile, 0.7, False),
     "FinalBattleMusic": (music_final_battle, 0.75, True),
+    "SteampunkMusic": (music_steampunk, 0.75, True),
+    "MageEyeCharge": (fx_mage_eye_charge, 0.7, False),
+    "MageEyeBeam": (fx_mage_eye_beam, 0.65, False),
+    "SlimeBallSpit": (fx_slime_ball_spit, 0.7, False),
+    "ClockworkRabbitWind": (fx_clockwork_rabbit_wind, 0.7, False),
+    "ClockworkEnergyBall": (fx_clockwork_energy_ball, 0.65, False),
 }
 
 

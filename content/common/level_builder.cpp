@@ -33,6 +33,7 @@
 #include "game/core/layers.hpp"
 #include "game/core/object_pooler.hpp"
 #include "game/core/tags.hpp"
+#include "game/enemies/mage_eyes/names.hpp"
 #include "game/flow/background_loop.hpp"
 #include "game/flow/rift_loop.hpp"
 #include "game/flow/camera_rigs.hpp"
@@ -51,6 +52,7 @@
 #include "game/player/names.hpp"
 #include "game/player/ui_manager.hpp"
 #include "game/player/skin_system.hpp"
+#include "game/spawning/hand_eye_spawner.hpp"
 #include "game/localisation/language_manager_game.hpp"
 #include "game/state/game_stats.hpp"
 
@@ -246,12 +248,28 @@ SpawnerPlaces buildSpawnerPlaces(eng::World& world, Object& cameraObject, const 
     return p;
 }
 
+// The stage being played, 1 or 2, or 0 outside the timed stages.
+int timedStage(const LevelContent& level) {
+    const game::GameStats* stats = game::GameStats::stats.get();
+    const int stage = stats ? stats->LevelCount : 1;
+    return stage >= 1 && stage <= static_cast<int>(level.stages.size()) ? stage : 0;
+}
+
+// The mage's hands and eyes keep their place on the screen while they follow the character's height,
+// and so do the missiles the hands throw: their pools ride with the hand spawner's place.
+void placeHandEyeSpawner(const SpawnerPlaces& places, const LevelContent& level) {
+    const int stage = timedStage(level);
+    if (stage == 0 || !level.stages[static_cast<size_t>(stage - 1)].handsAndEyes) return;
+    auto& spawner = places.hand->add<game::HandEyeSpawner>();
+    for (const std::string& tag : {spawner.HandEnemyTag, spawner.EyeEnemyTag, std::string(game::mage_eye_names::kMissleTag)})
+        places.hand->add<game::PoolCarrier>().tag = tag;
+}
+
 // The standing enemies of the stage being played, riding with the spawner places or on their own
 // movers; they are not the spawners' and stay when those are switched off.
 void placeStandingEnemies(eng::World& world, Object& riding, const LevelContent& level) {
-    const game::GameStats* stats = game::GameStats::stats.get();
-    const int stage = stats ? stats->LevelCount : 1;
-    if (stage < 1 || stage > static_cast<int>(level.stages.size())) return;
+    const int stage = timedStage(level);
+    if (stage == 0) return;
     for (const StandingEnemy& e : level.stages[stage - 1].standing) {
         if (!e.ridesWithCamera) {
             world.instantiate(prefabPath(e.name), e.at);
@@ -442,6 +460,7 @@ void buildLevel(eng::World& world, const LevelContent& level) {
     }
     const SpawnerPlaces places = buildSpawnerPlaces(world, cameraObject, level);
     placeStandingEnemies(world, *places.root, level);
+    placeHandEyeSpawner(places, level);
 
     // --- the end house waits ahead of the camera ---
     Object& houseSpawner = world.create("House Spawner");

@@ -78,6 +78,9 @@ struct StageGroups {
     std::vector<std::string> down;
     std::vector<StandingEnemy> standing;
     std::vector<PoolSpawner> pooled;
+    // The hand-and-eye spawner sends the mage's floating hands and eyes through the stage, one at a
+    // time; they and their missiles ride with the camera.
+    bool handsAndEyes = false;
 };
 
 // What the builder hands a level that is one fight standing in its scene.

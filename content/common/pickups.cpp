@@ -146,6 +146,11 @@ void registerPickupTemplates(eng::Templates& templates) {
                   {"Crystal", [](Object& r) { token(r, game::tags::kCrystal, kCrystalLook, 1, true); }});
     templates.add("Prefabs/Heal", {"Heal", [](Object& r) { token(r, game::tags::kHeart, kHeartLook, 2, true); }});
     templates.add("Prefabs/coinGroupTag", {"CoinGroup", coinGroup});
+    // A heart made from its template rather than taken from the pool, where an enemy leaves one so.
+    templates.add("Prefabs/HeartHeal", {"HeartHeal", [](Object& r) {
+                      pickupBody(r, game::tags::kHeart, kHeartLook);
+                      r.add<game::HealthHeal>();
+                  }, /*recycle=*/true});
     for (const CreatedGroup& g : createdGroups())
         templates.add(std::string("Prefabs/") + g.name,
                       {g.name, [&g](Object& r) { createdGroup(r, g.pieces); }, /*recycle=*/true});

@@ -1,6 +1,7 @@
 #pragma once
 // The pickups every level has: pooled coin, crystal and heart tokens and the coin-group layouts,
-// registered under "Prefabs/" + their pool tag; the created pickup groups the token spawner brings; and
+// registered under "Prefabs/" + their pool tag; the heart an enemy may leave from its template
+// ("Prefabs/HeartHeal"); the created pickup groups the token spawner brings; and
 // their pools and spawners.
 
 #include "game/core/object_pooler.hpp"

@@ -6,6 +6,7 @@
 #include "content/levels/frozen_room/frozen_room_entry.hpp"
 #include "content/levels/inner_jungle/inner_jungle_entry.hpp"
 #include "content/levels/library/library_entry.hpp"
+#include "content/levels/steampunk/steampunk_entry.hpp"
 #include "engine/core/world.hpp"
 #include "game/core/scenes.hpp"
 
@@ -16,14 +17,13 @@ namespace content {
 
 namespace {
 
-// Until its own families and boss are made, level 5 plays the Library's under its own name.
 std::vector<LevelContent> makeTable() {
     return {
         library::level(),
         dungeon::level(),
         frozen_room::level(),
         jungle::level(),
-        library::borrowedBy(5, "SteampunkPortalRoom"),
+        steampunk::level(),
         final_battle::level(),
     };
 }

@@ -53,7 +53,7 @@ void EnemyBehaviour::appear() {
     spawned = true;
     if (eng::Animator* a = anim.get()) a->setTrigger(enemy_names::kSpawnTrigger);
     if (auto* sprite = gameObject().getInChildren<eng::SpriteRenderer>(true)) sprite->setEnabled(true);
-    AudioManager::PlayIn(world(), spawnSound());
+    if (const std::string_view sound = spawnSound(); !sound.empty()) AudioManager::PlayIn(world(), sound);
     appeared();
 }
 
@@ -74,7 +74,7 @@ void EnemyBehaviour::checkDeath() {
     if (!(stageOver || (h && h->health <= 0))) return;
     if (eng::Animator* a = anim.get()) a->setTrigger(deathTrigger());
     dying();
-    if (h && h->Hit) countKill();
+    if (countsEveryDeathFrame() || (h && h->Hit)) countKill();
 }
 
 void countKill() {
@@ -95,8 +95,10 @@ void EnemyBehaviour::Over() {
     const eng::Vec3 where = gameObject().position();
     const bool heal = health && health->CanSpawnHeal;
     removeFromStage();
-    if (heal) dropHeal(myObjectPooler.get(), HealTokenTag, where);
+    if (heal) leaveHeal(where);
 }
+
+void EnemyBehaviour::leaveHeal(eng::Vec3 where) { dropHeal(myObjectPooler.get(), HealTokenTag, where); }
 
 void EnemyBehaviour::removeFromStage() { world().destroy(gameObject()); }
 

@@ -67,6 +67,7 @@ protected:
     // Full health, written to the health component at set-up.
     virtual float fullHealth() const = 0;
     virtual EnemyTimings timings() const { return {}; }
+    // A named sound of the scene; empty for a family that appears with a voice of its own.
     virtual std::string_view spawnSound() const = 0;
     virtual std::string_view deathSound() const = 0;
     virtual std::string_view deathTrigger() const;
@@ -79,6 +80,10 @@ protected:
     // What a family does once it has appeared, and in each frame of its death after the trigger.
     virtual void appeared() {}
     virtual void dying() {}
+    // Whether each frame of its death counts a kill even when no player attack struck it.
+    virtual bool countsEveryDeathFrame() const { return false; }
+    // The heal it leaves where it was when struck within its hit window: one from the "Heal" pool.
+    virtual void leaveHeal(eng::Vec3 where);
 
 private:
     void appear();

@@ -23,7 +23,8 @@ const char* const kSounds[] = {"BookSpawn",     "BookDeSpawn",    "FireExplotion
                                "CP_PoisonStart", "CP_BiteAttack", "CP_RustleAttack", "CP_PosionLoop",
                                "IceBatCrumble", "IceGolemspawn",  "IceGolemAttack", "IceGolemdeath",
                                "SnakeWarning",  "SnakeHiss",      "YetiSpawn",      "YetiAttack",
-                               "YetiDeath",     "YetiPunch"};
+                               "YetiDeath",     "YetiPunch",
+                               "SlimePreSpawn", "SlimeSpawn",     "SlimeDeath",    "ClockworkBombExplode"};
 
 std::shared_ptr<const eng::AudioClip> blip() {
     return std::make_shared<eng::AudioClip>("blip", std::vector<int16_t>(eng::AudioFormat::kRate * 2));
