@@ -10,6 +10,7 @@
 #include "engine/video/video_player.hpp"
 #include "game/localisation/language_manager_credits.hpp"
 #include "game/menu/credits_manager.hpp"
+#include "game/state/game_stats.hpp"
 
 #include <cmath>
 
@@ -127,7 +128,11 @@ void buildCredits(eng::World& world) {
     ui::makeImage(thanks, "Bunny", "sprites/character/flap_up.svg", Place::centred({0, -130}, {220, 220}));
     line(thanks, "Thank You", "Thank you for playing!", -300, 56, kHeading, true);
 
-    eng::Button& skip = ui::makeButton(canvas, "Skip", "Skip", Place::at({1, 0}, {-60, 60}, {300, 100}));
+    // In the player's language, as the intro's skip button is.
+    constexpr const char* kSkipWords[] = {"Skip", "Saltar", "Sauter"};
+    const int selected = game::GameStats::stats ? game::GameStats::stats->LanguageSelect : 0;
+    const char* skipWord = selected >= 0 && selected < 3 ? kSkipWords[selected] : kSkipWords[0];
+    eng::Button& skip = ui::makeButton(canvas, "Skip", skipWord, Place::at({1, 0}, {-60, 60}, {300, 100}));
 
     // Over the pages and under the loading screen.
     eng::Object& black = ui::makeGroup(canvas, "Fade To Black").gameObject();

@@ -70,6 +70,7 @@ struct LanguageCase {
     const char* memberOne;
     const char* memberTwo;
     const char* memberThree;
+    const char* skip;
 };
 
 void PrintTo(const LanguageCase& c, std::ostream* os) { *os << "language " << c.language; }
@@ -85,16 +86,17 @@ TEST_P(CreditsLanguages, HeadingsFollowTheSelectedLanguage) {
     EXPECT_EQ(label("UI/Credits 1/Member One Role"), c.memberOne);
     EXPECT_EQ(label("UI/Credits 1/Member Two Role"), c.memberTwo);
     EXPECT_EQ(label("UI/Credits 1/Member Three Role"), c.memberThree);
+    EXPECT_EQ(label("UI/Skip/Text"), c.skip);
     EXPECT_EQ(label("UI/Credits 2/Additional Effects").rfind(c.language == 1 ? "Efectos adicionales de " : "Aditional Effects from ", 0), 0u);
 }
 
 // French reads the English headings: its column holds placeholders ("Team" for Music).
 INSTANTIATE_TEST_SUITE_P(
     Languages, CreditsLanguages,
-    testing::Values(LanguageCase{0, "Team", "Music", "Programing and Design", "Art, Animation, Programing and Design", "Production"},
-                    LanguageCase{1, "Equipo", "Música", "Programación y Diseño", "Arte, Animación, Programación y Diseño", "Porducción"},
-                    LanguageCase{2, "Team", "Music", "Programing and Design", "Art, Animation, Programing and Design", "Production"},
-                    LanguageCase{7, "Team", "Music", "Programing and Design", "Art, Animation, Programing and Design", "Production"}));
+    testing::Values(LanguageCase{0, "Team", "Music", "Programing and Design", "Art, Animation, Programing and Design", "Production", "Skip"},
+                    LanguageCase{1, "Equipo", "Música", "Programación y Diseño", "Arte, Animación, Programación y Diseño", "Porducción", "Saltar"},
+                    LanguageCase{2, "Team", "Music", "Programing and Design", "Art, Animation, Programing and Design", "Production", "Sauter"},
+                    LanguageCase{7, "Team", "Music", "Programing and Design", "Art, Animation, Programing and Design", "Production", "Skip"}));
 
 TEST(CreditsTable, TheArraysHoldTheirThreeColumnsAsAuthored) {
     using L = game::LanguageManagerCredits;
