@@ -87,6 +87,7 @@ protected:
 
 private:
     void appear();
+    void showBar(bool shown);
     void stepAttackLoop(float dt);
     void checkDeath();
 };

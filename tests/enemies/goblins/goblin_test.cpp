@@ -2,6 +2,7 @@
 #include "enemies/goblins/goblin_fixture.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/physics/collider.hpp"
+#include "game/enemies/common/enemy_behaviour.hpp"
 #include "game/enemies/common/enemy_health.hpp"
 #include "game/enemies/goblins/archer_goblin.hpp"
 #include "game/enemies/goblins/shaman_goblin.hpp"
@@ -44,6 +45,25 @@ TEST_F(Goblins, AnArcherNeverHitDiesOnItsThirdAttackWithoutAKillOrAHeal) {
         EXPECT_EQ(hearts(), 0u);
         EXPECT_FLOAT_EQ(stats->monstersKilled, 0);
         for (eng::Object* c : pooler->copies("arrow")) c->setActive(false);
+    }
+}
+
+TEST_F(Goblins, AGoblinsBarShowsOnlyOnceTheGoblinHasAppeared) {
+    for (const char* name : {"ArcherGoblin", "ShieldGoblin (Down)"}) {
+        SCOPED_TRACE(name);
+        const float y = std::string(name).find("Down") != std::string::npos ? -3.0f : 3.0f;
+        eng::Object& goblin = spawn(name, {6, y, 0});
+        auto* life = goblin.get<game::EnemyBehaviour>();
+        ASSERT_NE(life, nullptr);
+        eng::Object* canvas = goblin.findChild("Canvas");
+        ASSERT_NE(canvas, nullptr);
+        life->spawnTime = 0.5f;
+        frames(1);
+        EXPECT_FALSE(canvas->activeSelf()) << "a bar over nothing while the goblin has not appeared";
+        ASSERT_TRUE(runUntil([&] { return life->spawned; }, 1));
+        EXPECT_TRUE(canvas->activeSelf());
+        world->destroy(goblin);
+        frames(1);
     }
 }
 
