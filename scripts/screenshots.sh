@@ -117,3 +117,26 @@ shot final-battle-shield "Main Menu" 144.6 "$fight\n" --test-option immortal
 mkdir -p "$data/credits-es"
 printf '%s' '{"Crystals": 35, "levelReached": 7, "LanguageSelect": 1, "languageSelected": true}' > "$data/credits-es/player.text"
 shot credits-es Credits 11.5 ""
+# The Dungeon, from a run saved at the start of each of its stages (7 hearts, 40 dark mana), continued
+# from the main menu with the character immortal and a steady rise and sink: a shaman
+# with the electric book it has just summoned, the mirrored world's ray carrier firing both beams with
+# the bunny in the free lane between them, and the mage goblin throwing a fire ball between his trolls.
+dungeon_save() {  # name stage
+  mkdir -p "$data/$1"
+  python3 - "$2" > "$data/$1/player.text" <<'PY'
+import json, sys
+save = {"Crystals": 40, "Coins": 200, "level": 1, "MaxLevelReached": 2, "levelReached": 2, "TimeReward": 0,
+        "TimedRewardLastDate": 0, "AudioVolume": 0.8, "MusicVolume": 0.7, "SavedLevelIndicator": 2,
+        "SavedLevelCount": int(sys.argv[1]), "RunInProgress": True, "savedLevelPercentage": 0, "MaxHearts": 7,
+        "CurrentHearts": 7, "IsInStore": False, "Manalight": 30, "ManaDark": 40, "SavedDarkPowerID": 31,
+        "SavedLightPowerID": 21, "LanguageSelect": 0, "languageSelected": True}
+print(json.dumps(save))
+PY
+}
+flight=$(python3 -c 'print("\\n".join(["1.0 tap UI/Main Menu/Continue"] + ["%.2f hold 0.35 UI/Hold Area" % (3 + i * 0.9) for i in range(40)]))')
+dungeon_save dungeon-shaman 1
+shot dungeon-shaman "Main Menu" 7.6 "$flight\n" --test-option immortal
+dungeon_save dungeon-beams-mirrored 2
+shot dungeon-beams-mirrored "Main Menu" 26 "$flight\n" --test-option immortal
+dungeon_save dungeon-mage-goblin 3
+shot dungeon-mage-goblin "Main Menu" 22 "$flight\n" --test-option immortal

@@ -44,9 +44,10 @@ LevelContent makeLevel() {
     l.bossName = std::string(kMageGoblin);
     // Each world has a shaman through both timed stages; in the second a ray carrier stands in each
     // world as well, firing half a cycle after the other's.
-    // The shamans stand right of the middle, clear of the herds and of the HUD's corners.
-    const std::vector<StandingEnemy> shamans = {{kShamanGoblin, {1.5f, 5.2f, 0}},
-                                                {mirrored(kShamanGoblin), {1.5f, -5.2f, 0}}};
+    // The shamans stand right of the middle, clear of the herds and of the HUD's corners, and low
+    // enough that their bars and their summons' stay under the HUD's top row.
+    const std::vector<StandingEnemy> shamans = {{kShamanGoblin, {1.5f, 4.7f, 0}},
+                                                {mirrored(kShamanGoblin), {1.5f, -4.7f, 0}}};
     l.stages[0].standing = shamans;
     l.stages[1].standing = shamans;
     // Beams 2.4 and 5.6 from the line: while they stand, the wide lane along the floor and the one

@@ -44,7 +44,7 @@ void archer(Object& root, bool mirrored) {
     root.add<game::ArcherGoblin>();
     root.add<game::EnemyHealth>();
     root.add<game::Proyectile>();
-    triggerBox(root, {0.8f, 1.1f});
+    triggerBox(root, {1.0f, 1.25f});  // the bow and the hood are part of what a shot should strike
     goblinPicture(root, art::kArcher, art::kArcherSize, mirrored, archerGraph(), true);
     addEnemyHealthBar(root, barHeight(0.85f, mirrored));
 }
@@ -99,7 +99,9 @@ void troll(Object& root) {
     triggerBox(body, {1.7f, 2.4f}, {0, -0.1f});
     Object& p = spriteChild(body, "Picture", art::kTroll, art::kTrollSize, {}, kEnemyOrder);
     p.add<eng::Animator>().graph = trollGraph();
-    addEnemyHealthBar(body, 1.7f);
+    // Under its feet, toward the line: its place is high in its world, where a bar above it would sit
+    // under the HUD's top row (the second troll's upside-down root turns it the same way).
+    addEnemyHealthBar(body, -1.6f);
 }
 
 void shotContainer(Object& root, const char* name, const char* sprite, eng::Vec2 size, eng::Vec2 pivot, float speed,
@@ -129,18 +131,20 @@ struct Herd {
 
 // Shield bearers stand in front (to the left), archers shoot past them. Each herd covers a high, a
 // middle or a low lane with its arrows, so that no height is safe for long, and leaves others free:
-// from the spawner's place 3.5 from the line, an offset of -2.4 shoots along a unit over the line.
+// from the spawner's place 3.5 from the line, an offset of -2.8 shoots just over it, through a
+// character that rests on the line.
 const std::vector<Herd>& herds() {
     using K = Kind;
     static const std::vector<Herd> all = {
-        {"GoblinHerd/Archer Pair", 1, {{K::Archer, {0, 0.6f}}, {K::Archer, {1.3f, -2.4f}}}},
-        {"GoblinHerd/Shield And Archer", 1, {{K::Shield, {0, 0.4f}}, {K::Archer, {1.6f, -2.3f}}}},
-        {"GoblinHerd/Low Guard", 1, {{K::Shield, {0, -1.2f}}, {K::Archer, {1.5f, -2.4f}}, {K::Archer, {1.9f, 1.3f}}}},
+        {"GoblinHerd/Archer Pair", 1, {{K::Archer, {0, 0.6f}}, {K::Archer, {1.3f, -2.8f}}}},
+        {"GoblinHerd/Shield And Archer", 1, {{K::Shield, {0, 0.4f}}, {K::Archer, {1.6f, -2.8f}}}},
+        {"GoblinHerd/Low Guard", 1, {{K::Shield, {0, -1.2f}}, {K::Archer, {1.5f, -2.8f}}, {K::Archer, {1.9f, 1.3f}}}},
         {"GoblinHerd/High Archers", 2, {{K::Archer, {0, 0.6f}}, {K::Archer, {1.3f, 1.6f}}}},
-        {"GoblinHerd/Low Pair", 2, {{K::Archer, {0, -2.4f}}, {K::Archer, {1.3f, 0.6f}}}},
+        {"GoblinHerd/Low Pair", 2, {{K::Archer, {0, -2.8f}}, {K::Archer, {1.3f, 0.6f}}}},
         {"GoblinHerd/Shielded Archers", 2,
-         {{K::Shield, {0, 0}}, {K::Archer, {1.5f, 1.5f}}, {K::Archer, {1.6f, -2.3f}}}},
-        {"GoblinHerd/Phalanx", 2, {{K::Shield, {0, 1.2f}}, {K::Shield, {0.3f, -1.6f}}, {K::Archer, {1.7f, -1.0f}}}},
+         {{K::Shield, {0, 0}}, {K::Archer, {1.5f, 1.5f}}, {K::Archer, {1.6f, -2.8f}}}},
+        {"GoblinHerd/Phalanx", 2, {{K::Shield, {0, 1.2f}}, {K::Shield, {0.3f, -1.6f}}, {K::Archer, {1.7f, -2.8f}}}},
+        {"GoblinHerd/Watch", 2, {{K::Shield, {0, 0.8f}}, {K::Archer, {1.4f, -0.7f}}, {K::Archer, {1.8f, 1.9f}}}},
     };
     return all;
 }

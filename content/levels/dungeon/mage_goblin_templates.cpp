@@ -36,13 +36,14 @@ constexpr const char* kFireBallSprite = "sprites/mage_goblin/goblin_fire_ball.sv
 constexpr eng::Vec2 kMageSize{240.0f / 108, 270.0f / 108};
 constexpr eng::Vec2 kFireBallSize{128.0f / 108, 80.0f / 108};
 // The mage stands well right of the middle, and his trolls (6.2 to his left) stand clear of the
-// character's place at the left of the screen: they throw their slashes from there. He hangs 2.8
-// toward the line from his container's 4.95, low enough that his aimed fire balls reach a character
-// flying along the line.
-constexpr eng::Vec3 kBodyAt{1.6f, -2.8f, 0};
-constexpr float kDropTowardLine = 2.8f;
-// Slower than the Wyrm's: thrown from nearer, it still leaves a moment to get out of its way.
-constexpr float kFireBallSpeed = -16;
+// character's place at the left of the screen: they throw their slashes from there. He hangs 3.1
+// toward the line from his container's 4.95, low enough that his aimed fire balls, aimed where the
+// character is while it flies on, still reach one resting on the line: doing nothing is not safe.
+constexpr eng::Vec3 kBodyAt{1.6f, -3.1f, 0};
+constexpr float kDropTowardLine = 3.1f;
+// A little quicker than the Wyrm's, so that it lands near where it was aimed; thrown from across
+// the screen, it still leaves a moment to get out of its way.
+constexpr float kFireBallSpeed = -18;
 const eng::Vec3 kRest{1, 1, 1};
 const eng::Vec3 kTiny{0.05f, 0.05f, 1};
 const Color kSmoke{0.6f, 1, 0.6f, 0};
@@ -144,8 +145,8 @@ void buildMage(Object& root) {
 void buildFireBall(Object& container) {
     Object& ball = spriteChild(container, "Fire Ball", kFireBallSprite, kFireBallSize, {}, kShotOrder, {0.31f, 0.5f});
     enemyShot(ball);
-    auto& core = triggerCircle(ball, 0.3f);
-    core.continuous = true;  // 23 units a second: almost half a unit per physics step
+    auto& core = triggerCircle(ball, 0.3f);  // the glowing head, not the trail
+    core.continuous = true;  // fast: it must not step over the character between two physics steps
     auto& voice = ball.add<eng::AudioSource>();
     voice.clip = soundClip(container.world(), "GoblinFireBall");
     voice.volume = 0.7f;

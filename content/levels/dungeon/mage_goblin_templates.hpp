@@ -16,7 +16,7 @@ class Templates;
 namespace content::dungeon {
 
 inline constexpr std::string_view kMageGoblin = "MageGoblin";
-inline constexpr float kMageFullHealth = 150;
+inline constexpr float kMageFullHealth = 180;
 inline constexpr float kMageSpawnSeconds = 0.9f;
 inline constexpr float kMageAttackSeconds = 0.7f;
 inline constexpr float kMageThrowTime = 0.4f;

@@ -1,3 +1,4 @@
+#include "content/levels/dungeon/mage_goblin_templates.hpp"
 #include "enemies/goblins/goblin_fixture.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/physics/collider.hpp"
@@ -74,7 +75,7 @@ TEST_F(MageFight, TakesBothTrollsFromThePoolAtItsStartAndKeepsThemDownUntilItsFi
     EXPECT_FALSE(mage->troll1Object->activeSelf());
     EXPECT_FALSE(mage->troll2Object->activeSelf());
     EXPECT_FALSE(playing("Troll_Spawn"));
-    EXPECT_FLOAT_EQ(health->maxHealth, 150);
+    EXPECT_FLOAT_EQ(health->maxHealth, content::dungeon::kMageFullHealth);  // his template's myHealth
     EXPECT_FALSE(stats->bossDead);
     EXPECT_GE(mage->invokeTime, 8 - 0.1f);
     EXPECT_LE(mage->invokeTime, 15);
