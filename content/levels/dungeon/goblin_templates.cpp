@@ -45,8 +45,8 @@ void archer(Object& root, bool mirrored) {
     root.add<game::EnemyHealth>();
     root.add<game::Proyectile>();
     triggerBox(root, {1.0f, 1.25f});  // the bow and the hood are part of what a shot should strike
-    goblinPicture(root, art::kArcher, art::kArcherSize, mirrored, archerGraph(), true);
-    addEnemyHealthBar(root, barHeight(0.85f, mirrored));
+    Object& picture = goblinPicture(root, art::kArcher, art::kArcherSize, mirrored, archerGraph(), true);
+    addEnemyHealthBar(root, barHeight(0.85f, mirrored), picture.get<eng::SpriteRenderer>());
 }
 
 void shieldBearer(Object& root, bool mirrored) {
@@ -58,8 +58,9 @@ void shieldBearer(Object& root, bool mirrored) {
     auto& shield = root.add<eng::CircleCollider2D>();
     shield.radius = 0.62f;
     bearer.MyCircleCollider2D = &shield;
-    goblinPicture(root, art::kShieldGoblin, art::kShieldGoblinSize, mirrored, shieldGoblinGraph(), true);
-    addEnemyHealthBar(root, barHeight(0.95f, mirrored));
+    Object& picture =
+        goblinPicture(root, art::kShieldGoblin, art::kShieldGoblinSize, mirrored, shieldGoblinGraph(), true);
+    addEnemyHealthBar(root, barHeight(0.95f, mirrored), picture.get<eng::SpriteRenderer>());
 }
 
 // The holder is what the shaman's leaving destroys. The shaman's own place is the spot its summons come

@@ -87,7 +87,6 @@ protected:
 
 private:
     void appear();
-    void showBar(bool shown);
     void stepAttackLoop(float dt);
     void checkDeath();
 };
