@@ -21,7 +21,7 @@ void untouchable(eng::Object& o) {
 }
 }  // namespace
 
-void addEnemyHealthBar(eng::Object& enemy, float height, eng::SpriteRenderer* shownWith) {
+void addEnemyHealthBar(eng::Object& enemy, float height, eng::SpriteRenderer* shownWith, bool byAlpha) {
     eng::Canvas& canvas = eng::ui::makeWorldCanvas(enemy, "Canvas", kFrame, kUnitsPerPixel);
     canvas.gameObject().setLocalPosition({0, height, 0});
     eng::Slider& bar = eng::ui::makeBar(canvas.gameObject(), "Slider", eng::ui::Place::fill());
@@ -45,6 +45,7 @@ void addEnemyHealthBar(eng::Object& enemy, float height, eng::SpriteRenderer* sh
         auto& follow = enemy.add<ShownWith>();
         follow.shown = &canvas.gameObject();
         follow.picture = shownWith;
+        follow.followAlpha = byAlpha;
     }
 }
 

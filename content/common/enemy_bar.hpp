@@ -10,7 +10,8 @@ class SpriteRenderer;
 namespace content {
 
 // Over the enemy's centre by `height` world units. With `shownWith`, the bar shows only while that
-// picture is drawn (an enemy that waits hidden before it appears).
-void addEnemyHealthBar(eng::Object& enemy, float height, eng::SpriteRenderer* shownWith = nullptr);
+// picture is drawn (an enemy that waits hidden before it appears); with `byAlpha`, also not while the
+// picture is wholly transparent.
+void addEnemyHealthBar(eng::Object& enemy, float height, eng::SpriteRenderer* shownWith = nullptr, bool byAlpha = false);
 
 }  // namespace content

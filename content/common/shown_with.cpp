@@ -9,7 +9,7 @@ void ShownWith::follow() {
     eng::Object* o = shown.get();
     const eng::SpriteRenderer* p = picture.get();
     if (!o || !p) return;
-    const bool drawn = p->enabled();
+    const bool drawn = p->enabled() && (!followAlpha || p->color.a > 0);
     if (o->activeSelf() != drawn) o->setActive(drawn);
 }
 

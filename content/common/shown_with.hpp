@@ -16,6 +16,9 @@ class ShownWith : public eng::Cloneable<ShownWith> {
 public:
     eng::Ref<eng::Object> shown;
     eng::Ref<eng::SpriteRenderer> picture;
+    // Also hidden while the picture is wholly transparent: for an enemy whose clips make it vanish
+    // by its alpha (it shows again a frame into its fade-in).
+    bool followAlpha = false;
 
     void onEnable() override { follow(); }
     void lateUpdate() override { follow(); }

@@ -76,7 +76,8 @@ void shamanHolder(Object& holder, bool mirrored) {
     body.add<game::EnemyHealth>();
     body.add<game::Proyectile>();
     shaman.hitArea = &triggerBox(body, {0.9f, 1.4f}, {kShamanBehindSummons, 0});
-    goblinPicture(body, art::kShaman, art::kShamanSize, mirrored, shamanGraph(), false, {kShamanBehindSummons, 0, 0});
+    Object& picture =
+        goblinPicture(body, art::kShaman, art::kShamanSize, mirrored, shamanGraph(), false, {kShamanBehindSummons, 0, 0});
     holder.world().create(std::string(game::goblin_names::kSummonContainerName), &body);
     Object& bagPlace = holder.world().create("Money Bag", &body);
     bagPlace.setLocalPosition({kShamanBehindSummons + 0.6f, barHeight(0.6f, mirrored), 0});
@@ -84,7 +85,8 @@ void shamanHolder(Object& holder, bool mirrored) {
     bag.get<eng::SpriteRenderer>()->flipY = mirrored;
     bag.add<eng::Animator>().graph = moneyBagGraph();
     shaman.MoneyBagObject = &bagPlace;
-    addEnemyHealthBar(body, barHeight(1.05f, mirrored));
+    // Its away clips hide it by its alpha; the bar goes and comes with it.
+    addEnemyHealthBar(body, barHeight(1.05f, mirrored), picture.get<eng::SpriteRenderer>(), /*byAlpha=*/true);
     if (eng::Object* bar = body.findChild("Canvas")) bar->setLocalPosition({kShamanBehindSummons, barHeight(1.05f, mirrored), 0});
 }
 

@@ -65,6 +65,16 @@ TEST_F(Goblins, AGoblinsBarShowsOnlyOnceTheGoblinHasAppeared) {
         world->destroy(goblin);
         frames(1);
     }
+    // A shaman waits, and later stays away, unseen by its alpha: its bar with it.
+    eng::Object& holder = spawn("ShamanGoblin", {6, 4, 0});
+    auto* shaman = holder.getInChildren<game::ShamanGoblin>();
+    ASSERT_NE(shaman, nullptr);
+    eng::Object* canvas = shaman->gameObject().findChild("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    shaman->spawnTime = 0.5f;
+    frames(2);
+    EXPECT_FALSE(canvas->activeSelf());
+    ASSERT_TRUE(runUntil([&] { return shaman->isPresent && canvas->activeSelf(); }, 2));
 }
 
 TEST_F(Goblins, AnArcherKilledByACarrotMissileCountsAKillAndLeavesAHealWhereItStood) {
