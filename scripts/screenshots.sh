@@ -140,3 +140,22 @@ dungeon_save dungeon-beams-mirrored 2
 shot dungeon-beams-mirrored "Main Menu" 26 "$flight\n" --test-option immortal
 dungeon_save dungeon-mage-goblin 3
 shot dungeon-mage-goblin "Main Menu" 22 "$flight\n" --test-option immortal
+# The Steampunk Portal Room from the Inner Jungle's last store (and the griffin from its second stage's store).
+steampunk() {  # name level stage seconds
+  mkdir -p "$data/$1"
+  python3 - "$2" "$3" > "$data/$1/player.text" <<'PY'
+import json, sys
+print(json.dumps({"Crystals": 40, "Coins": 300, "level": 1, "MaxLevelReached": 4, "levelReached": 4,
+                  "CarrotMissleLevel": 2, "EarDefenceLevel": 1, "AudioVolume": 0.8, "MusicVolume": 0.7,
+                  "SavedLevelIndicator": int(sys.argv[1]), "SavedLevelCount": int(sys.argv[2]), "RunInProgress": True,
+                  "MaxHearts": 8, "CurrentHearts": 8, "IsInStore": True, "Manalight": 40, "ManaDark": 40,
+                  "SavedDarkPowerID": 12, "SavedLightPowerID": 2, "LanguageSelect": 0, "languageSelected": True,
+                  "BossRewardCollected": True}))
+PY
+  printf '1.0 tap UI/Select Language/Confirm\n1.6 tap UI/Main Menu/Continue\n6.0 tap UI/Store/Continue\n' > "$data/$1.txt"
+  build/release/bin/starhollow --headless --seed "$5" --fixed-dt 0.016666 --data-dir "$data/$1" --scene "Main Menu" \
+    --seconds "$4" --script "$data/$1.txt" --screenshot "docs/$1.png" --test-option immortal 2>/dev/null
+}
+steampunk steampunk-eye-beam 4 3 48 3
+steampunk steampunk-mirrored-bombs 4 3 32 3
+steampunk steampunk-griffin 5 2 30 1

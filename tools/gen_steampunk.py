@@ -172,15 +172,17 @@ def middle_pipes():
     # steam wisps
     for x, y in ((1010, 70), (330, 540), (1430, 400)):
         b.append(f'  <path d="M{x} {y} c-30 -40 40 -60 10 -110 c-25 -40 35 -60 15 -100" fill="none" stroke="#fff7e8" stroke-width="14" stroke-linecap="round" opacity="0.35"/>\n')
-    return svg(W, H, "".join(b))
+    # Half lost in the hall's gloom, so that nothing in play has to stand out against it.
+    return svg(W, H, '  <g opacity="0.5">\n' + "".join(b) + "  </g>\n")
 
 
 def near_cogs():
     r = rng_for("near_cogs")
     b = []
-    for cx, rad, teeth in ((200, 170, 14), (560, 110, 10), (1050, 200, 16), (1500, 130, 12), (1800, 90, 9)):
+    # Low along the floor and sunk half into it: the bunny skims over them without losing itself in them.
+    for cx, rad, teeth in ((200, 130, 14), (560, 90, 10), (1050, 150, 16), (1500, 100, 12), (1800, 70, 9)):
         b.append(wrapped(cx - rad, rad * 2, lambda x, rad=rad, teeth=teeth:
-                         gear(x + rad, H - rad * 0.35, rad, teeth, r.choice([BRASS[2], COPPER[2], BRASS[3]]), phase=r.uniform(0, 1))))
+                         gear(x + rad, H + rad * 0.15, rad, teeth, r.choice([BRASS[3], COPPER[3], BRASS[4]]), phase=r.uniform(0, 1), opacity=0.85)))
     # street lamps on posts
     for x in (380, 1280):
         b.append(f'  <rect x="{x - 10}" y="{H - 420}" width="20" height="420" fill="{IRON[2]}" stroke="{INK}" stroke-width="5"/>\n'

@@ -15,6 +15,7 @@
 #include "game/enemies/common/enemy_behaviour.hpp"
 #include "game/enemies/common/enemy_health.hpp"
 #include "game/flow/game_manager.hpp"
+#include "game/enemies/common/proyectile.hpp"
 #include "game/flow/level_loader_game.hpp"
 #include "game/player/character.hpp"
 #include "game/player/mana_handle.hpp"
@@ -207,7 +208,14 @@ public:
             if (shot->activeInHierarchy()) add(*shot, Threat::Kind::Shot);
         for (game::EnemyBehaviour* e : world.findComponents<game::EnemyBehaviour>())
             if (e->spawned && e->gameObject().activeInHierarchy()) add(e->gameObject(), kindOf(*e));
-        if (eng::Object* boss = bossNow(world)) add(*boss, Threat::Kind::Boss);
+        eng::Object* boss = bossNow(world);
+        if (boss) add(*boss, Threat::Kind::Boss);
+        // Hazards handed out from a pool that hurt on touch without the common life cycle (a walking
+        // bomb, a drifting plant).
+        for (eng::Object* e : world.findAllWithTag("Enemy"))
+            if (e != boss && e->activeInHierarchy() && e->get<game::Proyectile>() && !e->get<game::EnemyBehaviour>() &&
+                !e->get<game::Boss>())
+                add(*e, Threat::Kind::OtherEnemy);
     }
 
 private:
