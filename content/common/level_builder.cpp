@@ -39,6 +39,7 @@
 #include "game/flow/camera_rigs.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/flow/house_spawner.hpp"
+#include "game/flow/hud_makes_way.hpp"
 #include "game/flow/level_loader_game.hpp"
 #include "game/flow/start_level_character.hpp"
 #include "game/spawning/simple_enemy_spawner.hpp"
@@ -367,6 +368,20 @@ game::character& buildCharacter(eng::World& world, const LevelHud& hud, Object& 
     return cha;
 }
 
+// The hearts and the mana bars sit where the bunny flies at the top of its world: each turns
+// see-through while the bunny is under it.
+void makeWayForTheBunny(const LevelHud& hud, game::character& cha) {
+    auto& way = hud.hud->add<game::HudMakesWay>();
+    way.cha = &cha;
+    auto clear = [&way](Object* piece) {
+        if (piece) way.pieces.emplace_back(&piece->add<eng::CanvasGroup>());
+    };
+    for (Object* heart : hud.hearts) clear(heart);
+    for (const char* name : {"Light Mana", "Dark Mana", "Mana Light Drop", "Mana Dark Drop", "Mana Light Charge",
+                             "Mana Dark Charge"})
+        clear(hud.manaBar ? hud.manaBar->findChild(name) : nullptr);
+}
+
 void wirePauseMenu(const LevelHud& hud, game::GameManager& manager) {
     eng::Ref<game::GameManager> managerRef(&manager);
     eng::Ref<Object> pauseMenu(hud.pauseMenu);
@@ -475,6 +490,7 @@ void buildLevel(eng::World& world, const LevelContent& level) {
     addFirstStageHint(hud);
 
     game::character& cha = buildCharacter(world, hud, startMarker, endMarker);
+    makeWayForTheBunny(hud, cha);
     Object& body = cha.gameObject();
     views.Cha = &cha;
     houses.cha = &cha;

@@ -1,6 +1,6 @@
 // The HUD keeps to its own places: the boss bar clear of every heart slot, the first stage's hint clear of
-// the bars, counters and timer, the Wyrm clear of the pause and power buttons in both worlds, and no empty
-// picture left over the play.
+// the bars, counters and timer, the Wyrm clear of the pause and power buttons in both worlds, the pieces the
+// bunny flies under see-through, and no empty picture left over the play.
 
 #include "content/common/level_hud.hpp"
 #include "engine/core/object.hpp"
@@ -9,7 +9,9 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "game/bosses/wyrm/boss_wyrm.hpp"
+#include "game/flow/hud_makes_way.hpp"
 #include "game/state/game_stats.hpp"
 #include "support/game/game_world.hpp"
 
@@ -99,6 +101,39 @@ TEST_F(HudLayout, ThePowerRarityBarWithNoPictureIsNotDrawn) {
     auto* image = rarity->get<eng::Image>();
     ASSERT_NE(image, nullptr);
     EXPECT_TRUE(image->sprite.empty() ? !image->enabled() : true);
+}
+
+// At the top of its world the bunny flies under the hearts and the mana bars: whatever it is under turns
+// see-through at once and comes back whole once it has gone.
+TEST_F(HudLayout, ThePiecesTheBunnyFliesUnderTurnSeeThroughAndComeBack) {
+    openLevel(1, 1);
+    frames(60 * 3);  // the start flight
+    auto* way = world->findComponent<game::HudMakesWay>();
+    ASSERT_NE(way, nullptr);
+    ASSERT_FALSE(way->pieces.empty());
+    auto underBunny = [&] {
+        std::vector<const eng::CanvasGroup*> under;
+        for (const auto& piece : way->pieces)
+            if (piece && way->covers(*piece)) under.push_back(piece.get());
+        return under;
+    };
+    EXPECT_TRUE(underBunny().empty());
+    playFromNow("0 press\n2.5 release\n");
+    run(2.4);
+    const std::vector<const eng::CanvasGroup*> under = underBunny();
+    ASSERT_FALSE(under.empty()) << "the bunny at the ceiling is under no piece of the HUD";
+    // The light bar has been over the bunny for a while; a heart it has just reached is on its way out.
+    bool manaBar = false;
+    for (const eng::CanvasGroup* piece : under) {
+        EXPECT_LT(piece->alpha, 1.0f) << piece->gameObject().name;
+        if (piece->gameObject().name != "Light Mana") continue;
+        manaBar = true;
+        EXPECT_FLOAT_EQ(piece->alpha, way->seeThrough);
+    }
+    EXPECT_TRUE(manaBar);
+    run(2.0);
+    EXPECT_TRUE(underBunny().empty());
+    for (const auto& piece : way->pieces) EXPECT_FLOAT_EQ(piece->alpha, 1.0f) << piece->gameObject().name;
 }
 
 // The Wyrm as the player sees it: the box around each of its pictures (body, wing, head) on the canvas,
