@@ -159,3 +159,29 @@ PY
 steampunk steampunk-eye-beam 4 3 48 3
 steampunk steampunk-mirrored-bombs 4 3 32 3
 steampunk steampunk-griffin 5 2 30 1
+# Every power family cast in the Library's first stage, from a run continued with those powers: the ear
+# shield blocking an ice lance below the line (the flash where the lance met it), a radish volley above it,
+# a kick turning a lance below it, the dark laser.
+cast_save() {  # name light dark
+  mkdir -p "$data/$1"
+  python3 - "$2" "$3" > "$data/$1/player.text" <<'PY'
+import json, sys
+save = {"Crystals": 100, "level": 1, "MaxLevelReached": 1, "levelReached": 1, "CarrotMissleLevel": 4,
+        "EarDefenceLevel": 4, "RadishMissleLevel": 4, "KickReflectLevel": 4, "MagicLaserLevel": 4,
+        "AudioVolume": 0.8, "MusicVolume": 0.7, "SavedLevelIndicator": 1, "SavedLevelCount": 1,
+        "RunInProgress": True, "savedLevelPercentage": 0, "MaxHearts": 6, "CurrentHearts": 6, "IsInStore": False,
+        "Manalight": 30, "ManaDark": 30, "SavedLightPowerID": int(sys.argv[1]), "SavedDarkPowerID": int(sys.argv[2]),
+        "LanguageSelect": 0, "languageSelected": True}
+print(json.dumps(save))
+PY
+}
+flight=$(python3 -c 'print("".join("%.1f hold 0.3\\n" % (2.4 + i * 0.8) for i in range(21)))')
+dark="UI/HUD/PowersHud/Power/Power Dark"
+cast_save cast-shield 21 11
+shot cast-shield "Main Menu" 12.3 "0.3 tap UI/Main Menu/Continue\n${flight}12.0 tap $dark\n"
+cast_save cast-radish 23 31
+shot cast-radish "Main Menu" 5.45 "0.3 tap UI/Main Menu/Continue\n${flight}5.0 tap $light\n"
+cast_save cast-kick 1 31
+shot cast-kick "Main Menu" 12.1 "0.3 tap UI/Main Menu/Continue\n${flight}12.0 tap $dark\n"
+cast_save cast-laser 54 54
+shot cast-laser "Main Menu" 12.45 "0.3 tap UI/Main Menu/Continue\n${flight}12.0 press $dark\n12.8 release $dark\n"
