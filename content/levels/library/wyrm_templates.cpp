@@ -97,7 +97,7 @@ void buildWyrm(Object& root) {
     Object& iceFormation = spriteChild(root, "Ice Formation", "sprites/wyrm/ice_formation.svg", {4, 2},
                                   {kCharacterX, kLineInContainer, 0}, kAttackOrder, {0.5f, 0});
     enemyShot(iceFormation);
-    triggerBox(iceFormation, {3.2f, 1.2f}, {0, 0.6f});  // the spikes' solid foot, not their glinting tips
+    triggerBox(iceFormation, {3.0f, 0.9f}, {0, 0.45f});  // the spikes' solid foot, not their glinting tips
     animate(iceFormation, wyrm::iceFormationGraph());
     auto& iceAttacks = iceFormation.add<game::WyrmIceAttacks>();
     iceAttacks.wyrm = &wyrm;
@@ -121,7 +121,7 @@ void buildWyrm(Object& root) {
     Object& rift = spriteChild(root, "Electric Rift", "sprites/wyrm/electric_rift.svg", {1.63f, 5},
                           {kCharacterX, 3.2f + kLineInContainer, 0}, kAttackOrder);
     enemyShot(rift);
-    triggerBox(rift, {1.0f, 4.6f});
+    triggerBox(rift, {1.0f, 4.0f});
     rift.setLocalScale(wyrm::kRiftSliver);
     animate(rift, wyrm::electricRiftGraph());
     rift.add<game::WyrmElectricRift>().wyrmAnim = body.get<eng::Animator>();
