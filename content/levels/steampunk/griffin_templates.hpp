@@ -12,8 +12,8 @@ namespace content::steampunk {
 inline constexpr const char* kGriffin = "Griffin";
 
 // Tuning the level's tests and benchmark read.
-inline constexpr float kFanShotSpeed = 13;
-inline constexpr float kTurretShotSpeed = -11;  // its ball faces away from the character
+inline constexpr float kFanShotSpeed = 11;
+inline constexpr float kTurretShotSpeed = -8.5f;  // its ball faces away from the character
 
 void registerGriffinTemplates(eng::Templates& templates);
 
