@@ -9,6 +9,7 @@
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/bosses/common/boss.hpp"
+#include "game/bosses/yeti/ice_punch.hpp"
 #include "game/enemies/books/book.hpp"
 #include "game/enemies/books/electric_book.hpp"
 #include "game/enemies/books/ice_book.hpp"
@@ -16,6 +17,7 @@
 #include "game/enemies/common/enemy_health.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/enemies/common/proyectile.hpp"
+#include "game/enemies/ice/ice_bat.hpp"
 #include "game/flow/level_loader_game.hpp"
 #include "game/player/character.hpp"
 #include "game/player/mana_handle.hpp"
@@ -133,17 +135,21 @@ public:
     // `striking`: the power of the bunny's world can hurt an enemy (a shield cannot).
     void observe(eng::World& world, bool mirrored, bool striking) {
         ++frame_;
-        for (game::EnemyBehaviour* e : world.findComponents<game::EnemyBehaviour>()) {
-            if (!e->spawned || !e->health) continue;
-            Life& life = lives_[e];
+        auto see = [&](const void* enemy, const eng::Object& o, const game::EnemyHealth& health) {
+            Life& life = lives_[enemy];
             if (life.lastFrame != frame_ - 1) {  // a new life (a recycled copy shows again as new)
                 if (life.lastFrame != 0) close(life);
                 life = Life{};
             }
             life.lastFrame = frame_;
-            life.inReach = life.inReach || (striking && (e->gameObject().position().y <= 0) == mirrored);
-            life.hit = life.hit || e->health->Hit || e->health->CanSpawnHeal;
-        }
+            life.inReach = life.inReach || (striking && (o.position().y <= 0) == mirrored);
+            life.hit = life.hit || health.Hit || health.CanSpawnHeal;
+        };
+        for (game::EnemyBehaviour* e : world.findComponents<game::EnemyBehaviour>())
+            if (e->spawned && e->health) see(e, e->gameObject(), *e->health);
+        // Bats are seen from the moment they fly in.
+        for (game::IceBat* b : world.findComponents<game::IceBat>())
+            if (b->health) see(b, b->gameObject(), *b->health);
         for (auto& [e, life] : lives_)
             if (life.lastFrame != 0 && life.lastFrame != frame_) {
                 close(life);
@@ -168,7 +174,7 @@ private:
         inReach += life.inReach;
         hit += life.inReach && life.hit;
     }
-    std::unordered_map<const game::EnemyBehaviour*, Life> lives_;
+    std::unordered_map<const void*, Life> lives_;
     long frame_ = 0;
 };
 
@@ -186,6 +192,12 @@ public:
         out.clear();
         seen_.swap(last_);
         seen_.clear();
+        auto addAt = [&](const eng::Object& o, eng::Vec2 at, eng::Vec2 half, Threat::Kind kind) {
+            eng::Vec2 v{};
+            if (auto it = last_.find(&o); it != last_.end() && frameTime > 0) v = (at - it->second) / frameTime;
+            seen_[&o] = at;
+            out.push_back({at, v, half, kind});
+        };
         auto add = [&](const eng::Object& o, Threat::Kind kind) {
             const eng::Vec3 scale = o.lossyScale();
             eng::Vec2 half{0.25f, 0.25f}, offset{};
@@ -198,11 +210,7 @@ public:
             }
             half = {half.x * std::abs(scale.x), half.y * std::abs(scale.y)};
             const eng::Vec3 p = o.transformPoint({offset.x, offset.y, 0});
-            const eng::Vec2 at{p.x, p.y * sign};
-            eng::Vec2 v{};
-            if (auto it = last_.find(&o); it != last_.end() && frameTime > 0) v = (at - it->second) / frameTime;
-            seen_[&o] = at;
-            out.push_back({at, v, half, kind});
+            addAt(o, {p.x, p.y * sign}, half, kind);
         };
         for (eng::Object* shot : world.findAllWithTag("Enemy proyectile"))
             if (shot->activeInHierarchy()) add(*shot, Threat::Kind::Shot);
@@ -214,8 +222,22 @@ public:
         // bomb, a drifting plant).
         for (eng::Object* e : world.findAllWithTag("Enemy"))
             if (e != boss && e->activeInHierarchy() && e->get<game::Proyectile>() && !e->get<game::EnemyBehaviour>() &&
-                !e->get<game::Boss>())
+                !e->get<game::Boss>() && !e->get<game::IceBat>())
                 add(*e, Threat::Kind::OtherEnemy);
+        // A diving bat is as dangerous as a shot; a perched one threatens the lane it watches.
+        for (game::IceBat* b : world.findComponents<game::IceBat>())
+            if (b->gameObject().activeInHierarchy())
+                add(b->gameObject(), b->attack || b->GoBack ? Threat::Kind::Shot : Threat::Kind::OtherEnemy);
+        // The Yeti's fist is seen where its crack says it will strike, at its full reach, from the
+        // moment it is handed out.
+        for (game::IcePunch* fist : world.findComponents<game::IcePunch>()) {
+            const eng::Object& root = fist->gameObject();
+            const eng::Object* arm = root.childCount() > 0 ? root.child(0) : nullptr;
+            const auto* box = arm ? arm->get<eng::BoxCollider2D>() : nullptr;
+            if (!box) continue;
+            const eng::Vec3 p = root.transformPoint({box->offset.x, box->offset.y, 0});
+            addAt(root, {p.x, p.y * sign}, box->size * 0.5f, Threat::Kind::Shot);
+        }
     }
 
 private:

@@ -49,8 +49,8 @@ LevelContent makeLevel() {
         s.streamTag = warning;
         return s;
     };
-    l.stages[0].pooled = {snakes(false, 2.6f)};
-    l.stages[1].pooled = {snakes(false, 2.4f), snakes(true, 2.4f)};
+    l.stages[0].pooled = {snakes(false, 3.4f)};
+    l.stages[1].pooled = {snakes(false, 4.0f), snakes(true, 4.0f)};
     const int boss = game::stages::kBossStage;
     // Sizes: a warning lives 2 s and its snake 3 s, one of each every 2.4 s from each stream; a fist
     // lasts 1.6 s and comes every 5 s at the soonest; a volley flies on until it is taken over, one

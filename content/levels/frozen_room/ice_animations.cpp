@@ -61,12 +61,14 @@ std::shared_ptr<const eng::AnimationGraph> golemGraph() {
                          .color({{0, Color::white()}})
                          .sprites({{0, stand}})
                          .build();
-        auto idle = ClipBuilder("Idle", 1.4f)
+        // Its countdown runs from early in each breath: a throw every three seconds or so, time enough
+        // to see the boulders come back before the next.
+        auto idle = ClipBuilder("Idle", 2.2f)
                         .loop()
-                        .scale({{0, kRest}, {0.7f, {1.03f, 0.97f, 1}}, {1.4f, kRest}})
+                        .scale({{0, kRest}, {1.1f, {1.03f, 0.97f, 1}}, {2.2f, kRest}})
                         .rotationZ({{0, 0}})
                         .sprites({{0, stand}})
-                        .event(0.05f, "AttackTime")
+                        .event(0.8f, "AttackTime")
                         .build();
         auto attack = ClipBuilder("Attack", kGolemAttackLength)
                           .scale({{0, kRest}, {0.25f, {0.92f, 1.1f, 1}}, {kGolemThrowTime, {1.1f, 0.92f, 1}},

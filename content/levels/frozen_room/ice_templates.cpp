@@ -35,8 +35,8 @@ float side(float y, bool mirrored) { return mirrored ? -y : y; }
 // Where a bat waits before it flies to its perch, from the perch: up and to the right, off the
 // spawner's place, so that it is seen coming.
 constexpr Vec2 kBatComesFrom{3.0f, 2.0f};
-// speed x Acceleration: a dive (and a return) takes 0.7 s.
-constexpr float kBatSpeed = 1, kBatAcceleration = 1.4f;
+// speed x Acceleration: a dive (and a return) takes 0.83 s.
+constexpr float kBatSpeed = 1, kBatAcceleration = 1.2f;
 
 // The bat's root holds the bat, its perch and its marker; its death takes the root and nothing more.
 void batRoot(Object& root, bool mirrored) {
@@ -54,7 +54,7 @@ void batRoot(Object& root, bool mirrored) {
     ice.Acceleration = kBatAcceleration;
     bat.add<game::EnemyHealth>();
     bat.add<game::Proyectile>();
-    triggerBox(bat, {0.9f, 0.6f});
+    triggerBox(bat, {1.1f, 0.8f});  // the whole of its wings: a cast that meets the picture counts
     animatedPicture(bat, art::kBat, art::kBatSize, art::kEnemyOrder, mirrored, batGraph(), false);
     addEnemyHealthBar(bat, side(0.7f, mirrored));
 }
@@ -66,7 +66,7 @@ struct BoulderPlace {
 constexpr std::array<BoulderPlace, 3> kBoulders{{{{-1.0f, 1.0f}, {-9.0f, 2.2f}},
                                                   {{-1.3f, 0.0f}, {-9.5f, 0.0f}},
                                                   {{-1.0f, -1.0f}, {-9.0f, -2.2f}}}};
-constexpr float kBoulderSpeed = 1, kBoulderAcceleration = 1.1f;
+constexpr float kBoulderSpeed = 1, kBoulderAcceleration = 0.9f;
 
 game::IceGolemBoulder& boulder(Object& root, int i, bool mirrored) {
     eng::World& world = root.world();
@@ -97,7 +97,7 @@ void golemRoot(Object& root, bool mirrored) {
     auto& golem = body.add<game::IceGolem>();
     body.add<game::EnemyHealth>();
     body.add<game::Proyectile>();
-    triggerBox(body, {1.3f, 1.6f}, {0, side(-0.1f, mirrored)});
+    triggerBox(body, {1.5f, 1.8f}, {0, side(-0.1f, mirrored)});
     animatedPicture(body, art::kGolem, art::kGolemSize, art::kEnemyOrder, mirrored, golemGraph(), true);
     addEnemyHealthBar(body, side(1.2f, mirrored));
     golem.Boulder1 = &boulder(root, 0, mirrored);
@@ -142,13 +142,12 @@ const std::vector<Group>& groups() {
     using K = Kind;
     static const std::vector<Group> all = {
         {"IceRoom/Bat Pair", 1, {{K::Bat, {0, 2.0f}}, {K::Bat, {1.6f, -2.2f}}}},
-        {"IceRoom/Lone Golem", 1, {{K::Golem, {1.2f, -1.0f}}}},
         {"IceRoom/Golem And Bat", 1, {{K::Golem, {1.6f, -1.2f}}, {K::Bat, {0, 2.3f}}}},
-        {"IceRoom/Bat Trio", 2, {{K::Bat, {0, 2.4f}}, {K::Bat, {1.3f, 0.2f}}, {K::Bat, {2.4f, -2.4f}}}},
-        {"IceRoom/Golem Pair", 2, {{K::Golem, {0.4f, 1.3f}}, {K::Golem, {2.4f, -1.5f}}}},
+        {"IceRoom/Bat Trio", 1, {{K::Bat, {0, 2.4f}}, {K::Bat, {1.3f, 0.2f}}, {K::Bat, {2.4f, -2.4f}}}},
+        {"IceRoom/Bat Sweep", 2, {{K::Bat, {0, 2.4f}}, {K::Bat, {2.0f, -1.6f}}}},
+        {"IceRoom/Golem Pair", 2, {{K::Golem, {0.4f, 0.5f}}, {K::Golem, {2.4f, -1.5f}}}},
         {"IceRoom/Guarded Golem", 2, {{K::Golem, {1.5f, -1.0f}}, {K::Bat, {0, 2.4f}}, {K::Bat, {2.8f, 2.2f}}}},
-        {"IceRoom/Bat Swarm", 2,
-         {{K::Bat, {0, 2.4f}}, {K::Bat, {1.0f, 0.6f}}, {K::Bat, {2.0f, -1.2f}}, {K::Bat, {3.0f, -2.6f}}}},
+        {"IceRoom/Low Golem And Bats", 2, {{K::Golem, {2.0f, -0.3f}}, {K::Bat, {0, -2.2f}}, {K::Bat, {0.8f, 2.4f}}}},
     };
     return all;
 }

@@ -28,8 +28,10 @@ using eng::Object;
 namespace yn = game::yeti_names;
 
 // The body stands right of the boss place, in the character's world; its bats hang at their slots
-// to its left.
-constexpr eng::Vec3 kBodyAt{2.6f, game::Yeti::kUpperHeight, 0};
+// to its left. Its heights are far from the line, under the HUD's counters in the normal world: what
+// is seen and hit of it hangs 1.7 toward the line, clear of them, where its volleys reach the middle.
+constexpr eng::Vec3 kBodyAt{1.6f, game::Yeti::kUpperHeight, 0};
+constexpr float kDropTowardLine = 1.7f;
 
 void buildYeti(Object& root) {
     Object& body = root.world().create("Body", &root);
@@ -50,6 +52,8 @@ void buildYeti(Object& root) {
     yeti.bossCollider = &hitArea;
     yeti.anim = body.get<eng::Animator>();
     yeti.bodyRenderer = &look;
+    yeti.dropTowardLine = kDropTowardLine;
+    hitArea.offset = {0, -kDropTowardLine};
     yeti.healthBar = addBossHealthBar(body, kYetiFullHealth);
 }
 

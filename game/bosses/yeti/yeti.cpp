@@ -5,6 +5,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/templates.hpp"
 #include "engine/core/world.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/bosses/common/names.hpp"
 #include "game/bosses/yeti/names.hpp"
@@ -33,7 +34,7 @@ void Yeti::onCreate() {
 
 void Yeti::update() {
     updateWorldFlag(gameObject());
-    if (eng::SpriteRenderer* r = bodyRenderer.get()) r->flipY = bossTop;
+    hangInWorld();
     if (!BossDead) {
         const float dt = time().deltaTime();
         attackTime -= dt;
@@ -48,6 +49,16 @@ void Yeti::update() {
     if (punchTime <= 0) throwFist();
     if (batTime <= 0) refillBats();
     if (checkDeath(boss_names::kDieTrigger)) AudioManager::PlayIn(world(), yeti_names::kDeathSound);
+}
+
+// The body's heights keep it far from the line in both worlds; what is seen and hit of it hangs nearer.
+void Yeti::hangInWorld() {
+    const float toward = bossTop ? dropTowardLine : -dropTowardLine;
+    if (eng::SpriteRenderer* r = bodyRenderer.get()) {
+        r->flipY = bossTop;
+        if (r->size.y > 0) r->pivot.y = 0.5f - toward / r->size.y;
+    }
+    if (eng::Collider* c = bossCollider.get()) c->offset.y = toward;
 }
 
 void Yeti::throwFist() {

@@ -40,8 +40,10 @@ public:
     std::string IcePunchTag = "IcePunch";
     std::string IceLanceTag = "IceLanceYeti";
     eng::Ref<eng::Object> container;
-    // Turned over with it in the mirrored world.
+    // Its picture, turned over with it in the mirrored world, and how far the picture and the hit
+    // area hang from the body's height toward the line in either world.
     eng::Ref<eng::SpriteRenderer> bodyRenderer;
+    float dropTowardLine = 0;
 
     static constexpr float kLowerHeight = -6.41f, kUpperHeight = 5.23f;
     static constexpr float kWear = 5;
@@ -58,6 +60,7 @@ public:
 private:
     void refillBats();
     void throwFist();
+    void hangInWorld();
 
     const eng::Template* batTemplate_ = nullptr;
 };
