@@ -58,6 +58,28 @@ lines += ["%.2f hold 0.42\\n%.2f tap UI/HUD/PowersHud/Power/Power Light" % (6 + 
 lines += ["%.2f tap UI/Store/Continue" % (8 + i * 3.0) for i in range(70)]
 print("\\n".join(lines))')
 shot wyrm "" 208 "$run\n" --test-option immortal
+# The Frozen Room from a run continued in its stores: the second stage with the bunny in the mirrored
+# world (a golem and its boulders, bats, a snake's warning flashing at the screen's right edge), and the
+# Yeti with two of its bats, a fanned volley and a fist coming out where its crack glowed.
+frozen_save() {  # name stage-just-played
+  mkdir -p "$data/$1"
+  python3 - "$2" > "$data/$1/player.text" <<'PY'
+import json, sys
+save = {"Crystals": 60, "Coins": 300, "level": 1, "MaxLevelReached": 3, "levelReached": 3, "TimeReward": 0,
+        "TimedRewardLastDate": 0, "AudioVolume": 0.8, "MusicVolume": 0.7, "SavedLevelIndicator": 3,
+        "SavedLevelCount": int(sys.argv[1]), "RunInProgress": True, "savedLevelPercentage": 0, "MaxHearts": 7,
+        "CurrentHearts": 7, "IsInStore": True, "Manalight": 30, "ManaDark": 40, "SavedDarkPowerID": 13,
+        "SavedLightPowerID": 21, "LanguageSelect": 0, "languageSelected": True, "BossRewardCollected": True}
+print(json.dumps(save))
+PY
+}
+frozen_save frozen-room-mirrored 1
+holds=$(python3 -c 'print("\\n".join("%.2f hold 0.25 UI/Hold Area" % (9 + i * 0.8) for i in range(27)))')
+shot frozen-room-mirrored "Main Menu" 29.5 "1.0 tap UI/Main Menu/Continue\n3.0 tap UI/Store/Continue\n6.2 hold 0.3\n$holds\n" \
+  --test-option immortal
+frozen_save frozen-room-yeti 2
+holds=$(python3 -c 'print("\\n".join("%.2f hold 0.5 UI/Hold Area" % (3.6 + i * 0.9) for i in range(13)))')
+shot frozen-room-yeti "Main Menu" 15 "1.0 tap UI/Main Menu/Continue\n3.0 tap UI/Store/Continue\n$holds\n" --test-option immortal
 # The main menu's pages from a save with some progress, in each language: the menu, the crystal store,
 # a weapon's details, the rune forge with a rune in a slot, the timed reward's offer, how to play, the
 # skin page with a boss skin chosen and the achievements with one shown.
