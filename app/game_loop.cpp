@@ -40,7 +40,10 @@ double advanceFrame(eng::World& world, const FrameInput& input, double realDelta
     const double dt = eng::Clock::frameDelta(realDelta);
     const double start = world.clock().realTime();
     if (input.script) input.script->play(start + dt, world.input(), input.locate);
-    if (input.recorder) input.recorder->beforeStep(start, dt, world.input().pending(), input.name);
+    if (input.recorder) {
+        input.recorder->beforeStep(start, dt, world.input().pending(), input.name);
+        input.recorder->beforeStep(start, dt, world.input().pendingActions());
+    }
     world.frame(dt);
     return dt;
 }
@@ -221,6 +224,10 @@ int runGame(const Options& commandLine) {
             shotDue.clear();
         }
         ++frames;
+        if (world.quitRequested()) {
+            eng::log::info("The player left the game");
+            break;
+        }
         if (options.frames && frames >= *options.frames) break;
         if (options.seconds && elapsed + 1e-9 >= *options.seconds) break;
     }

@@ -98,9 +98,7 @@ eng::InputScript::Locator controlLocator(eng::World& world) {
         if (!rect) return std::nullopt;
         // Where it is now, through its parents: the last layout pass may be frames old when nothing is
         // drawn (a headless run draws only its last frame), and a page may have slid since.
-        eng::Rect r = rect->screenRect();
-        if (r.w <= 0 || r.h <= 0) r = rect->laidOutRect();
-        return eng::Vec2{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+        return rect->middleNow();
     };
 }
 

@@ -21,6 +21,7 @@
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/back_navigation.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
@@ -48,6 +49,7 @@
 #include "game/player/damage_time.hpp"
 #include "game/player/darkpower.hpp"
 #include "game/player/hold_button.hpp"
+#include "game/player/hud_keys.hpp"
 #include "game/player/lightpower.hpp"
 #include "game/player/mana_handle.hpp"
 #include "game/player/names.hpp"
@@ -401,6 +403,18 @@ void wirePauseMenu(const LevelHud& hud, game::GameManager& manager) {
     hud.soundSlider->onValueChanged.addListener([managerRef](float v) {
         if (managerRef) managerRef->SetSoundVolume(v);
     });
+    // Back pauses while playing and resumes while paused; the keys press the same buttons.
+    eng::World& world = manager.world();
+    auto& back = world.create("Back Navigation").add<eng::BackNavigation>();
+    back.add(hud.pauseButton->gameObject(), hud.pauseButton);
+    back.add(*hud.pauseMenu, hud.resumeButton, eng::BackNavigation::Layer::Window);
+    back.add(*hud.deathScreen, nullptr, eng::BackNavigation::Layer::Window);  // fallen: only its own button
+    auto& keys = world.create("HUD Keys").add<game::HudKeys>();
+    keys.PowerLight = hud.powerLight->get<eng::RectTransform>();
+    keys.PowerDark = hud.powerDark->get<eng::RectTransform>();
+    keys.PauseButton = hud.pauseButton;
+    keys.ResumeButton = hud.resumeButton;
+    keys.PauseMenu = hud.pauseMenu;
 }
 
 // The ending's white over everything on the HUD's canvas; it lets touches through.

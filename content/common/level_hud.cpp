@@ -210,6 +210,8 @@ eng::Button& powerButton(eng::Object& parent, const std::string& name, const std
     ui::makeImage(button.gameObject(), "Icon", icon, Place::centred({0, 0}, {135, 135}));
     // The hold control of the beam powers, switched on in place of the tap by the power's id.
     button.gameObject().add<game::HoldButton>().setEnabled(false);
+    // The powers have keys of their own: the pad's confirm stays the rise while playing.
+    button.focusable = false;
     return button;
 }
 
@@ -324,6 +326,7 @@ LevelHud buildLevelHud(eng::World& world) {
     eng::RectTransform& pauseInterface = ui::makeGroup(root, "Pause Interface");
     h.pauseButton = &ui::makeIconButton(pauseInterface.gameObject(), "Pause Button", "ui/icon_pause.svg",
                                         Place::at(kTopRight, {-80, -70}, {96, 96}));
+    h.pauseButton->focusable = false;  // pause has its own key and pad button
     h.pauseMenu = &hiddenPanel(pauseInterface.gameObject(), "Pause Menu");
     ui::makePanel(*h.pauseMenu, "Frame", Place::centred({0, 20}, {900, 820}));
     ui::makeLabel(*h.pauseMenu, "Title", "Paused", Place::centred({0, 330}, {800, 100}), 72).bold = true;

@@ -8,14 +8,18 @@
 #include "content/scenes/how_to_play.hpp"
 #include "content/scenes/language_prompt.hpp"
 #include "content/scenes/menu_pieces.hpp"
+#include "content/scenes/main_menu_back.hpp"
 #include "content/scenes/main_menu_options.hpp"
+#include "content/scenes/quit_question.hpp"
 #include "content/scenes/scene_change_screens.hpp"
 #include "content/scenes/settings_panel.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/back_navigation.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "game/core/audio_manager.hpp"
 #include "game/flow/level_loader_main_menu.hpp"
+#include "game/localisation/language_labels.hpp"
 #include "game/localisation/language_manager.hpp"
 #include "game/menu/menu_game_manager.hpp"
 #include "game/menu/power_menu.hpp"
@@ -84,6 +88,8 @@ void buildMainMenu(eng::World& world) {
     game::AudioManager& audio = buildMenuAudio(world, {"TransitionSound", "UIClick"});
 
     eng::Object& canvas = ui::makeCanvas(world, "UI", 10);
+    auto& back = world.create("Back Navigation").add<eng::BackNavigation>();
+    auto& labels = world.create("Language Labels").add<game::LanguageLabels>();
     buildMenuBackdrop(canvas, kWarm);
     // The menu's decoration slides away with it when the crystal store comes in.
     eng::Object& decor = ui::makeGroup(canvas, "Decor").gameObject();
@@ -142,6 +148,8 @@ void buildMainMenu(eng::World& world) {
     menu.InitialSelectLanguage = prompt.panel;
     menu.Crystalcounter = &counter;
     wireLanguageManager(language, start, resume, newRun, options, choice, prompt, volumes, menu);
+    buildQuitQuestion(canvas, back, labels, &audio);
+    wireMainMenuBack(world, canvas, back);
 
 
     eng::Object& curtain = buildTransitionCurtain(canvas);

@@ -15,6 +15,7 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/templates.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/back_navigation.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "game/ads/ad_manager.hpp"
@@ -305,14 +306,14 @@ void buildStore(eng::World& world) {
     factRow(facts, "Damage", -240, big, language.DamagePowerDisplay, shop.PowerDamage);
     factRow(facts, "Mana Cost", -310, big, language.ManaPowerDisplay, shop.Manacost);
     factRow(facts, "Rarity", -380, big, language.RarityText, shop.PowerTier);
-    eng::Button& back = ui::makeButton(details, "Back", "Back", Place::at({1, 0}, {-460, 40}, {300, 110}));
+    eng::Button& detailsBack = ui::makeButton(details, "Back", "Back", Place::at({1, 0}, {-460, 40}, {300, 110}));
     eng::Button& buy = ui::makeButton(details, "Buy", "Buy", Place::at({1, 0}, {-60, 40}, {360, 110}));
     shop.PowerCost = &price(details, "Price", Place::at({0, 0}, {110, 60}, {300, 80}), 56);
     shop.BuyButton = &buy;
-    shop.BackButton = &back;
+    shop.BackButton = &detailsBack;
     language.BuyPowerDisplay = ui::captionOf(buy);
-    language.BackPowerDisplay = ui::captionOf(back);
-    clicks.bind(back, call(shop, &game::Shop::Back));
+    language.BackPowerDisplay = ui::captionOf(detailsBack);
+    clicks.bind(detailsBack, call(shop, &game::Shop::Back));
     clicks.bind(buy, {});  // the purchases are the shop's to attach
     details.setActive(false);
 
@@ -531,6 +532,20 @@ void buildStore(eng::World& world) {
     loader.transition = &curtain;
     clicks.bind(next, call(loader, &game::LevelLoaderStore::ContinueButton));
     clicks.bind(yes, call(loader, &game::LevelLoaderStore::GoToMainMenu));
+
+    // Back closes the page on top; on the store itself it asks, as the main menu button does.
+    using Layer = eng::BackNavigation::Layer;
+    auto& backKey = world.create("Back Navigation").add<eng::BackNavigation>();
+    backKey.add(details, &detailsBack, Layer::Window);
+    backKey.add(reward, nullptr, Layer::Window);  // the reward waits to be collected
+    backKey.add(watch, &watchBack, Layer::Window);
+    backKey.add(collected, nullptr, Layer::Window);
+    backKey.add(settings, &close, Layer::Window);
+    backKey.add(question, &no, Layer::Window);
+    eng::Ref<eng::Button> leave(&menu);
+    backKey.otherwise = [leave] {
+        if (leave && leave->isInteractable()) leave->onClick.invoke();
+    };
 
     // Built in English; the store's start writes the saved language over it.
     language.SetLanguage(game::kEnglish);

@@ -1,5 +1,7 @@
 #include "engine/core/input_recorder.hpp"
 
+#include "engine/core/input_script.hpp"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -40,6 +42,12 @@ void InputRecorder::note(double time, std::string_view line) {
     if (!file_) return;
     std::fprintf(file_, "%.6f %.*s\n", time, static_cast<int>(line.size()), line.data());
     std::fflush(file_);
+}
+
+void InputRecorder::beforeStep(double stepStart, double step, const std::vector<ActionEvent>& pending) {
+    if (!file_) return;
+    for (const ActionEvent& e : pending)
+        if (const char* word = InputScript::nameOf(e.action); word && e.down) write(stepStart + step * 0.5, word, {});
 }
 
 void InputRecorder::beforeStep(double stepStart, double step, const std::vector<PointerEvent>& pending, const Namer& name) {

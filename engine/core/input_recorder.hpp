@@ -41,6 +41,9 @@ public:
 
     // The touches the step starting at `stepStart` (world's real time) is about to take.
     void beforeStep(double stepStart, double step, const std::vector<PointerEvent>& pending, const Namer& name);
+    // The key and pad actions it is about to take, each press as the script's tap ("back", "down"...);
+    // the held side actions press their buttons with fingers of their own and are written as those.
+    void beforeStep(double stepStart, double step, const std::vector<ActionEvent>& pending);
     // A step that is not a touch, in the script's words ("background", "clock +3600"), at that time.
     void note(double time, std::string_view line);
 

@@ -76,7 +76,30 @@ void readHeader(std::string_view line, InputScript::Recorded& recorded) {
     }
 }
 
+struct NamedAction {
+    const char* name;
+    InputAction action;
+};
+// The held side actions are pressed on their controls by path instead: their holds have a length.
+constexpr NamedAction kTappedActions[] = {
+    {"back", InputAction::Back}, {"pause", InputAction::Pause}, {"confirm", InputAction::Confirm},
+    {"up", InputAction::Up},     {"down", InputAction::Down},   {"left", InputAction::Left},
+    {"right", InputAction::Right},
+};
+
 }  // namespace
+
+std::optional<InputAction> InputScript::actionNamed(std::string_view word) {
+    for (const NamedAction& n : kTappedActions)
+        if (word == n.name) return n.action;
+    return std::nullopt;
+}
+
+const char* InputScript::nameOf(InputAction action) {
+    for (const NamedAction& n : kTappedActions)
+        if (n.action == action) return n.name;
+    return nullptr;
+}
 
 std::optional<InputScript> InputScript::parse(std::string_view text, std::string& error) {
     InputScript script;
@@ -122,9 +145,14 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
             std::string file = targetOf(rest);
             if (file.empty()) return fail("screenshot needs the file to write");
             script.steps_.push_back({*t, Action::Screenshot, file});
+        } else if (auto action = actionNamed(verb)) {
+            Step step{*t, Action::Tap, {}};
+            step.input = *action;
+            script.steps_.push_back(step);
         } else {
             return fail("unknown action '" + std::string(verb) +
-                        "' (press, release, tap, hold, background, foreground, clock, screenshot)");
+                        "' (press, release, tap, hold, background, foreground, clock, screenshot, back, pause, "
+                        "confirm, up, down, left, right)");
         }
     }
     std::stable_sort(script.steps_.begin(), script.steps_.end(),
@@ -167,6 +195,12 @@ void InputScript::play(double now, Input& input, const Locator& locate) {
         const size_t target = targetOf_[next_];
         if (s.action == Action::Release && pressedThisFrame_[target]) break;
         ++next_;
+        if (s.action == Action::Tap) {
+            // Pressed and let go within the frame, as a key tapped between two frames is.
+            input.push(ActionEvent{s.input, true});
+            input.push(ActionEvent{s.input, false});
+            continue;
+        }
         if (s.action != Action::Press && s.action != Action::Release) {
             if (onEvent)
                 onEvent(s);

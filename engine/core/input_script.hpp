@@ -13,10 +13,13 @@
 //   6.5  clock +3600                # ...the device's clock moves on an hour (or back: clock -3600)...
 //   7.0  foreground                 # ...and the app comes back
 //   7.5  screenshot shots/menu.png  # a PNG of the frame drawn at that moment
+//   8.0  back                       # the phone's back key (Escape): pause, a page back, the quit question
+//   8.5  down                       # a menu step (up, down, left, right), confirm, pause: a key or pad tap
 // A recording (--record) starts with header comments the program takes up when its command line does
 // not say otherwise: "# seed N", "# step S" (the frame time), "# scene NAME", "# clock TICKS" (the device's
 // wall clock at the start, in its save ticks).
-// The last four are the program's to carry out (see onEvent); the script only says when.
+// Background, foreground, clock and screenshot are the program's to carry out (see onEvent); the
+// script only says when.
 
 #include "engine/core/input.hpp"
 
@@ -31,13 +34,17 @@ namespace eng {
 
 class InputScript {
 public:
-    enum class Action { Press, Release, Background, Foreground, Clock, Screenshot };
+    enum class Action { Press, Release, Background, Foreground, Clock, Screenshot, Tap };
     struct Step {
         double time = 0;
         Action action = Action::Press;
         std::string target;  // the control (empty = the screen), or the screenshot's file
         double seconds = 0;  // how far the clock moves
+        InputAction input = InputAction::Back;  // for Tap: the key or pad button tapped
     };
+    // The script's word for an action ("back", "confirm", ...) and back.
+    static std::optional<InputAction> actionNamed(std::string_view word);
+    static const char* nameOf(InputAction action);
     // Called for every due step that is not a touch; without one such steps are logged and skipped.
     std::function<void(const Step&)> onEvent;
     bool takesScreenshots() const;

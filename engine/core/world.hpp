@@ -61,6 +61,9 @@ public:
     Random& random() { return random_; }
     Scheduler& scheduler() { return scheduler_; }
     Input& input() { return input_; }
+    // The player chose to leave the game: the program ends its loop after this frame.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
     Templates& templates() { return templates_; }
     const Templates& templates() const { return templates_; }
     SceneManager& scenes() { return scenes_; }
@@ -164,6 +167,7 @@ private:
     Random random_;
     Scheduler scheduler_;
     Input input_;
+    bool quitRequested_ = false;
     Templates templates_;
     SceneManager scenes_;
 

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace eng {
@@ -58,6 +59,96 @@ Platform::Platform(const PlatformOptions& options)
         null_ = std::make_unique<NullRenderBackend>();
     }
     if (eventsReady_) SDL_AddEventWatch(&Platform::watchAppEvents, this);
+    // Controllers plugged in before the start arrive as "added" events at the first poll.
+    controllersReady_ = !options.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!options.headless && !controllersReady_) log::info("No game controller support (" + sdlError() + ")");
+    rememberWindowedPlace();
+}
+
+void Platform::openController(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex)) return;
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (!pad) {
+        log::warn(std::string("A game controller could not be opened (") + sdlError() + ")");
+        return;
+    }
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    for (void* open : controllers_)
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(static_cast<SDL_GameController*>(open))) == id) {
+            SDL_GameControllerClose(pad);  // the same pad announced twice: SDL counts its opens
+            return;
+        }
+    controllers_.push_back(pad);
+    const char* name = SDL_GameControllerName(pad);
+    log::info(std::string("Game controller connected: ") + (name ? name : "unnamed"));
+}
+
+void Platform::closeController(int instanceId) {
+    std::erase_if(controllers_, [instanceId](void* open) {
+        auto* pad = static_cast<SDL_GameController*>(open);
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) != instanceId) return false;
+        SDL_GameControllerClose(pad);
+        return true;
+    });
+}
+
+void Platform::rememberWindowedPlace() {
+    if (!window_ || fullscreen()) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+}
+
+std::optional<WindowPlace> Platform::windowPlace() const {
+    if (!window_) return std::nullopt;
+    WindowPlace place = windowed_;
+    if (!fullscreen()) {
+        SDL_GetWindowPosition(window_, &place.x, &place.y);
+        SDL_GetWindowSize(window_, &place.width, &place.height);
+    }
+    place.fullscreen = fullscreen();
+    return place;
+}
+
+void Platform::placeWindow(const WindowPlace& wanted) {
+    if (!window_) return;
+    // Sized and placed as a window, then made full screen if it was: the place to come back to.
+    setFullscreen(false);
+    WindowPlace place = wanted;
+    place.width = std::max(place.width, kMinWindowWidth);
+    place.height = std::max(place.height, kMinWindowHeight);
+    // A monitor unplugged since: the window would open where nobody sees it.
+    bool onScreen = false;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+        const SDL_Point corner{place.x + 40, place.y + 40};
+        if (SDL_PointInRect(&corner, &bounds)) onScreen = true;
+    }
+    SDL_SetWindowSize(window_, place.width, place.height);
+    if (onScreen)
+        SDL_SetWindowPosition(window_, place.x, place.y);
+    else
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    rememberWindowedPlace();
+    setFullscreen(place.fullscreen);
+}
+
+bool Platform::fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Platform::setFullscreen(bool on) {
+    if (!window_ || on == fullscreen()) return;
+    if (on) rememberWindowedPlace();
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        log::warn("Full screen could not be " + std::string(on ? "entered" : "left") + " (" + sdlError() + ")");
+        return;
+    }
+    // Not every video driver puts the window back as it was: we do.
+    if (!on) {
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
 }
 
 bool Platform::openWindow(const PlatformOptions& options) {
@@ -97,6 +188,8 @@ void Platform::openSoftwareCanvas() {
 }
 
 Platform::~Platform() {
+    for (void* pad : controllers_) SDL_GameControllerClose(static_cast<SDL_GameController*>(pad));
+    if (controllersReady_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (eventsReady_) SDL_DelEventWatch(&Platform::watchAppEvents, this);
     sdl_.reset();  // its textures belong to the renderer
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -140,11 +233,19 @@ bool Platform::pollEvents(Input& input) {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: quit_ = true; break;
-            case SDL_KEYDOWN:
-                if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
-                    quit_ = true;
-                else
-                    pointers_.translate(e, input);
+            case SDL_KEYDOWN: {
+                const SDL_Scancode code = e.key.keysym.scancode;
+                const bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
+                if (!e.key.repeat && (code == SDL_SCANCODE_F11 || (enter && (e.key.keysym.mod & KMOD_ALT))))
+                    setFullscreen(!fullscreen());
+                pointers_.translate(e, input);
+                break;
+            }
+            case SDL_CONTROLLERDEVICEADDED: openController(e.cdevice.which); break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                closeController(e.cdevice.which);
+                // A pad pulled out mid-beam never sends its release.
+                pointers_.releaseAll(input);
                 break;
             case SDL_WINDOWEVENT:
                 // Once we lose the focus the OS no longer tells us about lifted fingers and keys.

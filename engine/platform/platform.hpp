@@ -29,7 +29,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -51,6 +53,13 @@ struct PlatformOptions {
     std::string title = "Starhollow";
 };
 
+// Where the window is on the desktop and how big, in screen points, and whether it fills the screen.
+struct WindowPlace {
+    int x = 0, y = 0;
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+};
+
 class Platform {
 public:
     explicit Platform(const PlatformOptions& options = {});
@@ -68,9 +77,20 @@ public:
     SdlRenderBackend* sdlBackend() { return sdl_.get(); }
     SDL_Window* window() const { return window_; }
 
-    // Moves the OS's events since the last call into input as pointer events. False once the player
-    // asked to leave (window closed, Escape, the phone's back key): the loop should end.
+    // Moves the OS's events since the last call into input as pointer events and actions. False once
+    // the window was closed: the loop should end. Escape and the phone's back key are the game's
+    // (a "back" action); F11 and Alt+Enter switch full screen here.
     bool pollEvents(Input& input);
+
+    // The window's place now (the one it had before going full screen, while it is), or nothing
+    // without a window.
+    std::optional<WindowPlace> windowPlace() const;
+    // Puts the window back where a previous run left it; a place off every display is moved onto the
+    // first one, a size below the smallest usable one is raised to it.
+    void placeWindow(const WindowPlace& place);
+    void setFullscreen(bool on);
+    bool fullscreen() const;
+    static constexpr int kMinWindowWidth = 480, kMinWindowHeight = 270;
     // Shows the frame drawn since the last call (keeps it for screenshots when headless). While the app
     // is paused nothing is drawn or shown, and this waits kBackgroundFrameMs instead.
     void present();
@@ -95,12 +115,18 @@ private:
     static int watchAppEvents(void* self, SDL_Event* event);
     bool openWindow(const PlatformOptions& options);
     void openSoftwareCanvas();
+    void openController(int deviceIndex);
+    void closeController(int instanceId);
+    void rememberWindowedPlace();
 
     std::string assetDir_;
     std::string dataDir_;
     bool eventsReady_ = false;
     bool videoReady_ = false;
     bool quit_ = false;
+    bool controllersReady_ = false;
+    std::vector<void*> controllers_;  // SDL_GameController handles, open while plugged in
+    WindowPlace windowed_;            // the last place the window had out of full screen
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* canvas_ = nullptr;  // the headless software canvas

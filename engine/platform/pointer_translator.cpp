@@ -10,6 +10,13 @@ Vec2 clampToCanvas(Vec2 p) {
     return {std::clamp(p.x, 0.0f, Input::kCanvasWidth), std::clamp(p.y, 0.0f, Input::kCanvasHeight)};
 }
 
+// A trigger counts as pressed past half its travel and let go under a third: a finger resting on it
+// does not flicker the beam on and off.
+constexpr Sint16 kTriggerPressed = 16384;
+constexpr Sint16 kTriggerReleased = 10922;
+
+enum Source { kKey, kOtherKey, kButton, kTrigger };
+
 }  // namespace
 
 void PointerTranslator::translate(const SDL_Event& e, Input& input) {
@@ -35,6 +42,9 @@ void PointerTranslator::translate(const SDL_Event& e, Input& input) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: key(e.key, input); break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: controllerButton(e.cbutton, input); break;
+        case SDL_CONTROLLERAXISMOTION: controllerAxis(e.caxis, input); break;
         default: break;
     }
 }
@@ -57,20 +67,79 @@ void PointerTranslator::finger(const SDL_TouchFingerEvent& e, PointerEvent::Type
     input.push({type, static_cast<int64_t>(held - fingers_.begin()), position});
 }
 
+void PointerTranslator::hold(InputAction action, int source, bool down, Input& input) {
+    auto& by = heldBy_[static_cast<size_t>(action)];
+    const bool was = std::find(by.begin(), by.end(), true) != by.end();
+    by[static_cast<size_t>(source)] = down;
+    const bool now = std::find(by.begin(), by.end(), true) != by.end();
+    if (was != now) tap(action, now, input);
+}
+
 void PointerTranslator::key(const SDL_KeyboardEvent& e, Input& input) {
     if (e.repeat) return;
     const bool down = e.type == SDL_KEYDOWN;
+    switch (e.keysym.scancode) {
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_AC_BACK: tap(InputAction::Back, down, input); return;
+        case SDL_SCANCODE_P: tap(InputAction::Pause, down, input); return;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            // Alt+Enter is the window's own (full screen), not a press in the game.
+            if (!(e.keysym.mod & KMOD_ALT)) tap(InputAction::Confirm, down, input);
+            return;
+        case SDL_SCANCODE_Z: hold(InputAction::LeftAction, kKey, down, input); return;
+        case SDL_SCANCODE_LSHIFT: hold(InputAction::LeftAction, kOtherKey, down, input); return;
+        case SDL_SCANCODE_X: hold(InputAction::RightAction, kKey, down, input); return;
+        case SDL_SCANCODE_RSHIFT: hold(InputAction::RightAction, kOtherKey, down, input); return;
+        case SDL_SCANCODE_DOWN: tap(InputAction::Down, down, input); return;
+        case SDL_SCANCODE_LEFT: tap(InputAction::Left, down, input); return;
+        case SDL_SCANCODE_RIGHT: tap(InputAction::Right, down, input); return;
+        default: break;
+    }
     const bool wasHeld = spaceHeld_ || upHeld_;
-    if (e.keysym.scancode == SDL_SCANCODE_SPACE)
+    if (e.keysym.scancode == SDL_SCANCODE_SPACE) {
         spaceHeld_ = down;
-    else if (e.keysym.scancode == SDL_SCANCODE_UP)
+    } else if (e.keysym.scancode == SDL_SCANCODE_UP) {
+        // The up arrow rises in a level and steps up in a menu: the scene's controls take what they use.
         upHeld_ = down;
-    else
+        tap(InputAction::Up, down, input);
+    } else {
         return;
+    }
     const bool held = spaceHeld_ || upHeld_;
     if (held == wasHeld) return;  // the other hold key is still down, or was already
     input.push({held ? PointerEvent::Type::Down : PointerEvent::Type::Up, Input::kKeyboardPointer,
                 input.keyboardPointerPosition});
+}
+
+void PointerTranslator::controllerButton(const SDL_ControllerButtonEvent& e, Input& input) {
+    const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+    switch (e.button) {
+        case SDL_CONTROLLER_BUTTON_A: tap(InputAction::Confirm, down, input); break;
+        case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_BACK: tap(InputAction::Back, down, input); break;
+        case SDL_CONTROLLER_BUTTON_START: tap(InputAction::Pause, down, input); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: tap(InputAction::Up, down, input); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: tap(InputAction::Down, down, input); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: tap(InputAction::Left, down, input); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: tap(InputAction::Right, down, input); break;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: hold(InputAction::LeftAction, kButton, down, input); break;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: hold(InputAction::RightAction, kButton, down, input); break;
+        default: break;
+    }
+}
+
+void PointerTranslator::controllerAxis(const SDL_ControllerAxisEvent& e, Input& input) {
+    InputAction action;
+    if (e.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT)
+        action = InputAction::LeftAction;
+    else if (e.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT)
+        action = InputAction::RightAction;
+    else
+        return;
+    const bool was = heldBy_[static_cast<size_t>(action)][kTrigger];
+    const bool now = was ? e.value > kTriggerReleased : e.value >= kTriggerPressed;
+    if (now != was) hold(action, kTrigger, now, input);
 }
 
 void PointerTranslator::releaseAll(Input& input) {
@@ -87,11 +156,18 @@ void PointerTranslator::releaseAll(Input& input) {
         spaceHeld_ = upHeld_ = false;
         input.push({PointerEvent::Type::Up, Input::kKeyboardPointer, input.keyboardPointerPosition});
     }
+    for (size_t a = 0; a < heldBy_.size(); ++a) {
+        const bool held = std::find(heldBy_[a].begin(), heldBy_[a].end(), true) != heldBy_[a].end();
+        heldBy_[a] = {};
+        if (held) tap(static_cast<InputAction>(a), false, input);
+    }
 }
 
 int PointerTranslator::heldCount() const {
     int n = static_cast<int>(std::count_if(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.down; }));
-    return n + (mouseDown_ ? 1 : 0) + (spaceHeld_ || upHeld_ ? 1 : 0);
+    n += (mouseDown_ ? 1 : 0) + (spaceHeld_ || upHeld_ ? 1 : 0);
+    for (const auto& by : heldBy_) n += std::find(by.begin(), by.end(), true) != by.end() ? 1 : 0;
+    return n;
 }
 
 }  // namespace eng

@@ -1,5 +1,12 @@
 #pragma once
-// Turns SDL's touch, mouse and keyboard events into the game's pointer events.
+// Turns SDL's touch, mouse, keyboard and game controller events into the game's pointer events and
+// actions.
+//
+// Keys: space and the up arrow hold (rise); Z or left shift and X or right shift hold the left and the
+// right action (the powers on the two sides of the screen); P pauses; Escape and the phone's back key
+// go back; Enter confirms; the arrows also step through menus. A controller: A confirms (and rises
+// where nothing is focused), B goes back, Start pauses, the d-pad steps, each shoulder button or
+// trigger holds the action on its side.
 //
 // Positions: the renderer's logical size (see platform.hpp) makes SDL hand over mouse positions in
 // canvas pixels and finger positions as fractions of the canvas, letterbox bars already taken out;
@@ -32,6 +39,16 @@ private:
     };
     void finger(const SDL_TouchFingerEvent& e, PointerEvent::Type type, Input& input);
     void key(const SDL_KeyboardEvent& e, Input& input);
+    void controllerButton(const SDL_ControllerButtonEvent& e, Input& input);
+    void controllerAxis(const SDL_ControllerAxisEvent& e, Input& input);
+    // A held action may come from several sources (both shift keys, a shoulder and a trigger): it is
+    // pressed with the first and let go with the last.
+    void hold(InputAction action, int source, bool down, Input& input);
+    void tap(InputAction action, bool down, Input& input) { input.push(ActionEvent{action, down}); }
+
+    static constexpr int kActionCount = 9;
+    static constexpr int kSources = 4;  // per action: key, other key, button, trigger
+    std::array<std::array<bool, kSources>, kActionCount> heldBy_{};
 
     std::array<Finger, kMaxFingers> fingers_{};
     bool mouseDown_ = false;

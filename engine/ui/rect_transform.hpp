@@ -58,6 +58,13 @@ public:
     Rect screenRect(const ScreenMapping& mapping = {}) const;
     // Where it was at the last layout pass of its canvas (input routing or drawing); cheap.
     const Rect& laidOutRect() const { return laidOut_; }
+    // The middle of screenRect(), or of the last layout when that is empty: where a finger (or a key
+    // pressing for one) lands on it now.
+    Vec2 middleNow() const {
+        Rect r = screenRect();
+        if (r.w <= 0 || r.h <= 0) r = laidOut_;
+        return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    }
 
 private:
     friend struct UiLayout;

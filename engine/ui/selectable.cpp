@@ -16,6 +16,8 @@ Selectable::Selectable(const Selectable& other)
       normalColor(other.normalColor),
       pressedColor(other.pressedColor),
       disabledColor(other.disabledColor),
+      focusedColor(other.focusedColor),
+      focusable(other.focusable),
       pressedSprite(other.pressedSprite),
       disabledSprite(other.disabledSprite),
       pressedShift(other.pressedShift) {}
@@ -31,7 +33,8 @@ bool Selectable::isInteractable() const {
 
 Color Selectable::currentTint() const {
     if (!isInteractable()) return disabledColor;
-    return isPressed() ? pressedColor : normalColor;
+    if (isPressed()) return pressedColor;
+    return focused_ ? focusedColor : normalColor;
 }
 
 std::string_view Selectable::currentSprite() const {

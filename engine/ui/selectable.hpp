@@ -20,6 +20,11 @@ public:
     Color normalColor = Color::white();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    // The highlight of the control a controller's d-pad or the arrow keys have moved to.
+    Color focusedColor{1.0f, 0.84f, 0.35f, 1};
+    // Whether the d-pad stops here. Controls a game holds with its own keys (a level's power buttons,
+    // the whole-screen hold) and sliders say no.
+    bool focusable = true;
     // Pictures for the pressed and disabled states (themes draw them); empty: the tint alone.
     std::string pressedSprite;
     std::string disabledSprite;
@@ -37,6 +42,8 @@ public:
 
     bool isInteractable() const;
     bool isPressed() const { return presses_ > 0; }
+    bool isFocused() const { return focused_; }
+    void setFocused(bool on) { focused_ = on; }
     Color currentTint() const override;
     std::string_view currentSprite() const override;
 
@@ -62,6 +69,7 @@ private:
 
     int presses_ = 0;
     bool shifted_ = false;
+    bool focused_ = false;
 };
 
 }  // namespace eng

@@ -21,7 +21,8 @@ public:
     Ref<RectTransform> handleRect;
     UiEvent<float> onValueChanged;
 
-    Slider() = default;
+    // A d-pad press on a slider's middle would set it there: sliders are for fingers.
+    Slider() { focusable = false; }
     Slider(const Slider& other);
     Slider& operator=(const Slider&) = default;
     std::unique_ptr<Component> asBuilt() const override;

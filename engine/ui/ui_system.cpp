@@ -7,6 +7,7 @@
 #include "engine/ui/ui_walk.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
@@ -150,6 +151,103 @@ void UISystem::input(World& world) {
             case PointerEvent::Type::Move: drag(e); break;
             case PointerEvent::Type::Up: release(world, e); break;
         }
+    }
+    for (const ActionEvent& e : world.input().actions()) actOn(world, e);
+}
+
+Selectable* UISystem::focused() const {
+    Selectable* s = focused_.get();
+    return s && s->isInteractable() ? s : nullptr;
+}
+
+void UISystem::setFocus(Selectable* s) {
+    if (Selectable* old = focused_.get()) old->setFocused(false);
+    focused_ = s;
+    if (s) s->setFocused(true);
+}
+
+void UISystem::gatherFocusables(World& world) {
+    if (hitsStale_) rebuildHits(world);
+    focusables_.clear();
+    for (const Hit& hit : hits_) {
+        Object* control = controlFor(hit.graphic);
+        if (!control || !hit.graphic->isActiveAndEnabled()) continue;
+        auto* s = control->get<Selectable>();
+        if (!s || !s->focusable || !s->isInteractable()) continue;
+        const Vec2 middle{hit.rect.x + hit.rect.w * 0.5f, hit.rect.y + hit.rect.h * 0.5f};
+        // Covered by a page over it: a finger could not tap it, so neither can the pad.
+        if (controlFor(topmost(middle)) != control) continue;
+        auto same = std::find_if(focusables_.begin(), focusables_.end(), [&](const Focusable& f) { return f.control == s; });
+        if (same == focusables_.end()) focusables_.push_back({s, hit.rect});
+    }
+}
+
+void UISystem::moveFocus(Vec2 direction) {
+    auto middleOf = [](const Rect& r) { return Vec2{r.x + r.w * 0.5f, r.y + r.h * 0.5f}; };
+    const Focusable* from = nullptr;
+    for (const Focusable& f : focusables_)
+        if (f.control == focused_.get()) from = &f;
+    Selectable* best = nullptr;
+    float bestScore = 0;
+    for (const Focusable& f : focusables_) {
+        if (from && f.control == from->control) continue;
+        const Vec2 to = middleOf(f.rect);
+        float score;
+        if (from) {
+            const Vec2 d = to - middleOf(from->rect);
+            const float along = d.x * direction.x + d.y * direction.y;
+            if (along <= 1) continue;  // not in that direction
+            const float across = std::abs(d.x * direction.y - d.y * direction.x);
+            // Straight ahead beats a little nearer but far off to the side.
+            score = along + 2.5f * across;
+        } else {
+            const Vec2 d = to - Vec2{Input::kCanvasWidth * 0.5f, Input::kCanvasHeight * 0.5f};
+            score = d.x * d.x + d.y * d.y;
+        }
+        if (!best || score < bestScore) {
+            best = f.control;
+            bestScore = score;
+        }
+    }
+    if (best) setFocus(best);
+}
+
+void UISystem::actOn(World& world, const ActionEvent& e) {
+    switch (e.action) {
+        case InputAction::Up:
+        case InputAction::Down:
+        case InputAction::Left:
+        case InputAction::Right: {
+            if (!e.down) return;
+            gatherFocusables(world);
+            const Vec2 step = e.action == InputAction::Up     ? Vec2{0, -1}
+                              : e.action == InputAction::Down ? Vec2{0, 1}
+                              : e.action == InputAction::Left ? Vec2{-1, 0}
+                                                              : Vec2{1, 0};
+            const bool stillThere = std::any_of(focusables_.begin(), focusables_.end(),
+                                                [&](const Focusable& f) { return f.control == focused_.get(); });
+            if (!stillThere) setFocus(nullptr);
+            moveFocus(step);
+            return;
+        }
+        case InputAction::Confirm: {
+            if (e.down) {
+                if (confirmHeld_) return;
+                gatherFocusables(world);
+                confirmAt_ = world.input().keyboardPointerPosition;
+                for (const Focusable& f : focusables_)
+                    if (f.control == focused_.get()) confirmAt_ = {f.rect.x + f.rect.w * 0.5f, f.rect.y + f.rect.h * 0.5f};
+                confirmHeld_ = true;
+                if (isHeld(Input::kFocusPointer)) release(world, {PointerEvent::Type::Up, Input::kFocusPointer, confirmAt_}, false);
+                if (hitsStale_) rebuildHits(world);
+                press({PointerEvent::Type::Down, Input::kFocusPointer, confirmAt_});
+            } else if (confirmHeld_) {
+                confirmHeld_ = false;
+                release(world, {PointerEvent::Type::Up, Input::kFocusPointer, confirmAt_});
+            }
+            return;
+        }
+        default: return;
     }
 }
 

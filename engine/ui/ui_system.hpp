@@ -8,9 +8,16 @@
 // and have not faded to nothing. The control that receives it is the first object from that graphic up to
 // its canvas with an enabled PointerHandler; a control that is not interactable takes the finger and does
 // nothing with it (a greyed-out button never lets a tap through to what is behind it).
+//
+// Keys and controllers: the menu steps (d-pad, arrows) move a focus between the focusable controls a
+// finger could tap now (visible, interactable, not covered), nearest first in the step's direction;
+// the first step focuses the one nearest the middle. Confirm presses the focused control with a
+// finger of its own, at its middle, and lets go when confirm is let go: the same press, drag and
+// click a finger makes. With nothing focused confirm holds at the keyboard's spot, like space.
 
 #include "engine/core/world.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/selectable.hpp"
 
 #include <vector>
 
@@ -44,6 +51,8 @@ public:
     Object* controlAt(World& world, Vec2 position) { return controlFor(raycast(world, position)); }
     // Whether a finger is held by some control.
     bool isHeld(int64_t pointer) const;
+    // The control the menu steps have reached, if it is still there to tap.
+    Selectable* focused() const;
     // The mapping used for world-space canvases: the render system's camera, or a default one.
     static ScreenMapping mappingOf(const World& world);
 
@@ -66,6 +75,15 @@ private:
     void press(const PointerEvent& e);
     void drag(const PointerEvent& e);
     void release(World& world, const PointerEvent& e, bool mayClick = true);
+    // What the focus may move to now, with where each is.
+    struct Focusable {
+        Selectable* control;
+        Rect rect;
+    };
+    void gatherFocusables(World& world);
+    void actOn(World& world, const ActionEvent& e);
+    void moveFocus(Vec2 direction);
+    void setFocus(Selectable* s);
 
     std::vector<Canvas*> canvases_;
     std::vector<Canvas*> sorted_;
@@ -74,6 +92,10 @@ private:
     std::vector<Capture> releasing_;
     // Handlers may change the tree (or load a scene): the hit list is rebuilt before the next event.
     bool hitsStale_ = true;
+    std::vector<Focusable> focusables_;
+    Ref<Selectable> focused_;
+    bool confirmHeld_ = false;
+    Vec2 confirmAt_;
 };
 
 }  // namespace eng

@@ -45,7 +45,8 @@ TEST(InputScript, BadLinesAreRefusedWithTheirNumber) {
     };
     const Case cases[] = {
         {"1 press\nsoon press\n", "line 2: a line starts with its time in seconds"},
-        {"1 jump\n", "line 1: unknown action 'jump' (press, release, tap, hold, background, foreground, clock, screenshot)"},
+        {"1 jump\n", "line 1: unknown action 'jump' (press, release, tap, hold, background, foreground, clock, screenshot, "
+                      "back, pause, confirm, up, down, left, right)"},
         {"1 clock\n", "line 1: clock needs the seconds it moves by (clock +3600, clock -60)"},
         {"1 clock soon\n", "line 1: clock needs the seconds it moves by (clock +3600, clock -60)"},
         {"1 screenshot\n", "line 1: screenshot needs the file to write"},
@@ -91,5 +92,34 @@ TEST(InputScript, AppAndClockStepsGoToTheProgramInTimeWithTheTouches) {
     ASSERT_EQ(heard.size(), 5u);
     EXPECT_EQ(heard[4].action, InputScript::Action::Screenshot);
     EXPECT_EQ(heard[4].target, "shots/away.png");
+    EXPECT_TRUE(script->finished());
+}
+
+TEST(InputScript, KeyStepsBecomeActionsPressedAndLetGoInTheirFrame) {
+    std::string error;
+    auto script = InputScript::parse("1.0 back\n1.5 down\n1.5 confirm\n2.0 pause\n", error);
+    ASSERT_TRUE(script) << error;
+    struct Case {
+        double now;
+        std::vector<InputAction> pressed;
+    } cases[] = {{0.9, {}},
+                 {1.0, {InputAction::Back}},
+                 {1.2, {}},
+                 {1.5, {InputAction::Down, InputAction::Confirm}},
+                 {2.0, {InputAction::Pause}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.now);
+        Input in;
+        script->play(c.now, in, {});
+        in.beginFrame();
+        EXPECT_TRUE(in.events().empty()) << "no finger";
+        ASSERT_EQ(in.actions().size(), 2 * c.pressed.size());
+        for (size_t i = 0; i < c.pressed.size(); ++i) {
+            EXPECT_EQ(in.actions()[2 * i].action, c.pressed[i]);
+            EXPECT_TRUE(in.actions()[2 * i].down);
+            EXPECT_EQ(in.actions()[2 * i + 1].action, c.pressed[i]);
+            EXPECT_FALSE(in.actions()[2 * i + 1].down);
+        }
+    }
     EXPECT_TRUE(script->finished());
 }

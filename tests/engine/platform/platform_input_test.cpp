@@ -177,19 +177,59 @@ TEST(PointerInput, SpaceOrUpArrowHeldIsOnePointerAtTheKeyboardSpot) {
     EXPECT_EQ(released[0].pointer, Input::kKeyboardPointer);
 }
 
-TEST(PointerInput, EscapeAndClosingEndTheLoop) {
+TEST(PointerInput, EscapeAndTheBackKeyAreTheGamesBackOnlyClosingTheWindowEndsTheLoop) {
     {
         WindowedPlatform p;
-        EXPECT_TRUE(p.platform.pollEvents(p.input));
-        p.push(WindowedPlatform::key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE));
-        EXPECT_FALSE(p.platform.pollEvents(p.input));
-        EXPECT_FALSE(p.platform.pollEvents(p.input));  // and it stays ended
+        for (SDL_Scancode code : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_AC_BACK}) {
+            p.push(WindowedPlatform::key(SDL_KEYDOWN, code));
+            EXPECT_TRUE(p.platform.pollEvents(p.input)) << "the game decides what back means";
+            p.input.beginFrame();
+            ASSERT_EQ(p.input.actions().size(), 1u);
+            EXPECT_EQ(p.input.actions()[0].action, InputAction::Back);
+        }
     }
     WindowedPlatform p;
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     p.push(quit);
     EXPECT_FALSE(p.platform.pollEvents(p.input));
+    EXPECT_FALSE(p.platform.pollEvents(p.input));  // and it stays ended
+}
+
+TEST(WindowPlace, F11AndAltEnterSwitchFullScreenAndThePlaceOutsideItIsKept) {
+    WindowedPlatform p(1000, 600);
+    ASSERT_TRUE(p.platform.hasWindow());
+    p.platform.placeWindow({.x = 30, .y = 40, .width = 1100, .height = 640});
+    const auto placed = p.platform.windowPlace();
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->width, 1100);
+    EXPECT_EQ(placed->height, 640);
+    EXPECT_FALSE(placed->fullscreen);
+
+    SDL_Event altEnter = WindowedPlatform::key(SDL_KEYDOWN, SDL_SCANCODE_RETURN);
+    altEnter.key.keysym.mod = KMOD_LALT;
+    struct Step {
+        SDL_Event key;
+        bool fullscreen;
+    } steps[] = {{WindowedPlatform::key(SDL_KEYDOWN, SDL_SCANCODE_F11), true},
+                 {WindowedPlatform::key(SDL_KEYDOWN, SDL_SCANCODE_F11, true), true},  // a held key is one press
+                 {altEnter, false},
+                 {altEnter, true}};
+    for (const Step& s : steps) {
+        p.push(s.key);
+        p.poll();
+        EXPECT_EQ(p.platform.fullscreen(), s.fullscreen);
+        EXPECT_TRUE(p.input.actions().empty()) << "Alt+Enter is not the game's confirm";
+    }
+    const auto full = p.platform.windowPlace();
+    ASSERT_TRUE(full);
+    EXPECT_TRUE(full->fullscreen);
+    EXPECT_EQ(full->width, 1100) << "the place to come back to, not the screen's size";
+    EXPECT_EQ(full->height, 640);
+
+    p.platform.placeWindow({.x = 0, .y = 0, .width = 10, .height = 10});
+    EXPECT_FALSE(p.platform.fullscreen());
+    EXPECT_EQ(p.platform.windowPlace()->width, Platform::kMinWindowWidth) << "a window too small to use grows";
 }
 
 TEST(PointerInput, EverythingHeldIsReleasedWhenTheAppLosesFocus) {
