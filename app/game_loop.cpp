@@ -12,6 +12,7 @@
 #include "engine/platform/platform.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/render/render_system.hpp"
+#include "game/state/player_settings.hpp"
 
 #include <chrono>
 #include <cmath>
@@ -106,6 +107,10 @@ int runGame(const Options& commandLine) {
     if (!assets.problem.empty()) eng::log::warn(assets.problem);
     // Before the world, so that it outlives every component that saves.
     eng::Storage storage(dataFolder.path, {.access = dataFolder.access});
+    // The window opens where the player left it.
+    if (platform.hasWindow())
+        if (const auto w = game::readSettings(storage).window)
+            platform.placeWindow({.x = w->x, .y = w->y, .width = w->width, .height = w->height, .fullscreen = w->fullscreen});
 
     eng::World world;
     world.random().setSeed(*options.seed);
@@ -237,6 +242,11 @@ int runGame(const Options& commandLine) {
     if (backgroundListener) platform.removeAppEventListener(backgroundListener);
     if (gameListener) platform.removeAppEventListener(gameListener);
     platform.removeAppEventListener(saveListener);
+    if (const auto place = platform.windowPlace()) {
+        game::SettingsRecord settings = game::readSettings(storage);
+        settings.window = game::WindowSettings{place->x, place->y, place->width, place->height, place->fullscreen};
+        game::writeSettings(storage, settings);
+    }
     storage.drain();
     if (!options.screenshot.empty() && !platform.saveScreenshot(options.screenshot)) {
         std::fprintf(stderr, "starhollow: could not write the screenshot %s\n", options.screenshot.c_str());

@@ -50,6 +50,7 @@
 #include "game/player/darkpower.hpp"
 #include "game/player/hold_button.hpp"
 #include "game/player/hud_keys.hpp"
+#include "game/player/power_button_sides.hpp"
 #include "game/player/lightpower.hpp"
 #include "game/player/mana_handle.hpp"
 #include "game/player/names.hpp"
@@ -415,6 +416,9 @@ void wirePauseMenu(const LevelHud& hud, game::GameManager& manager) {
     keys.PauseButton = hud.pauseButton;
     keys.ResumeButton = hud.resumeButton;
     keys.PauseMenu = hud.pauseMenu;
+    auto& sides = world.create("Power Button Sides").add<game::PowerButtonSides>();
+    sides.PowerLight = keys.PowerLight;
+    sides.PowerDark = keys.PowerDark;
 }
 
 // The ending's white over everything on the HUD's canvas; it lets touches through.

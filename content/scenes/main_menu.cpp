@@ -10,6 +10,7 @@
 #include "content/scenes/menu_pieces.hpp"
 #include "content/scenes/main_menu_back.hpp"
 #include "content/scenes/main_menu_options.hpp"
+#include "content/scenes/player_options.hpp"
 #include "content/scenes/quit_question.hpp"
 #include "content/scenes/scene_change_screens.hpp"
 #include "content/scenes/settings_panel.hpp"
@@ -134,6 +135,7 @@ void buildMainMenu(eng::World& world) {
     buildCrystalReward(world, canvas, getCrystals, language, &audio);
     eng::Button& howToPlay = sideButton(group, "How to play", {-600, -420}, &audio);
     buildHowToPlay(canvas, howToPlay, language, &audio);
+    addControlsLines(canvas, labels);
     eng::Button& skinsButton = sideButton(group, "Skins", {620, 110}, &audio);
     buildSkinPage(world, canvas, skinsButton, crystalStore, language, &audio);
     eng::Button& achievementsButton = menuButton(group, "Achievements", {0, -465}, &audio);
@@ -144,6 +146,7 @@ void buildMainMenu(eng::World& world) {
     MenuOptions options = buildMenuOptions(canvas, group, &audio);
     const VolumeSliders volumes = addVolumeSettings(canvas, options);
     const LanguageChoice choice = buildLanguageChoice(*options.panel);
+    addPlayerOptions(options, labels, &audio);
     const LanguagePrompt prompt = buildLanguagePrompt(canvas, &audio);
     menu.InitialSelectLanguage = prompt.panel;
     menu.Crystalcounter = &counter;

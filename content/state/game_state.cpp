@@ -1,6 +1,7 @@
 #include "content/state/game_state.hpp"
 
 #include "content/powers/power_catalogue.hpp"
+#include "game/state/player_settings.hpp"
 
 namespace content {
 
@@ -40,6 +41,8 @@ void applyFirstStartValues(game::GameStats& s) {
 
 game::GameStats& addGameState(eng::Object& object, eng::Storage& storage) {
     auto& dataManager = object.add<game::DataManager>(&storage);
+    // The player's settings ride on the same surviving object, in a file of their own.
+    object.add<game::PlayerSettings>(&storage);
     // Authored before it is attached: on a live object it loads the save at once.
     game::GameStats authored;
     applyFirstStartValues(authored);

@@ -11,7 +11,8 @@ namespace content {
 // The values a new player starts with, before any save is loaded.
 void applyFirstStartValues(game::GameStats& stats);
 
-// Adds DataManager and GameStats to object; GameStats loads the save when the object comes alive.
+// Adds DataManager, the player's settings and GameStats to object; GameStats loads the save when the
+// object comes alive, the settings their own file.
 game::GameStats& addGameState(eng::Object& object, eng::Storage& storage);
 
 }  // namespace content

@@ -35,7 +35,7 @@ void AnimationSystem::animate(World& world) {
     const size_t count = animators_.size();
     for (size_t i = 0; i < count; ++i) {
         Animator* a = animators_[i];
-        if (a) a->step(a->updateMode == AnimatorUpdateMode::UnscaledTime ? realDelta : gameDelta);
+        if (a) a->step(a->updateMode == AnimatorUpdateMode::UnscaledTime ? realDelta : gameDelta, colorKeyStrength);
     }
     stepping_ = false;
     if (holes_) {

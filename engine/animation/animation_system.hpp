@@ -20,6 +20,11 @@ public:
 
     void animate(World& world) override;
 
+    // How far colour keys take a picture's red, green and blue away from white: 1 as authored, less
+    // for players who asked for fewer flashes (a hit's red blink becomes a pink one). Alpha keys, the
+    // fades, are always as authored.
+    float colorKeyStrength = 1;
+
 private:
     std::vector<Animator*> animators_;  // nullptr where one left during a step
     bool stepping_ = false;

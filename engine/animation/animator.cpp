@@ -330,7 +330,8 @@ bool Animator::takeTransition(double fromNorm, double toNorm) {
 
 // --- the step ---
 
-void Animator::step(float dt) {
+void Animator::step(float dt, float colorKeyStrength) {
+    colorKeyStrength_ = colorKeyStrength;
     if (!bind() || current_ < 0) return;
     if (!entered_) enterCurrent();
     if (!isActiveAndEnabled()) return;
@@ -378,6 +379,7 @@ void Animator::applyPose() {
         if (sprite) tint = sprite->color;
         tinted = true;
     };
+    auto softened = [this](float v) { return 1.0f - (1.0f - v) * colorKeyStrength_; };
     auto rotation = [&]() -> Vec3& {
         if (!rotated && (!eulerKnown_ || Quat::euler(euler_) != o.localRotation())) {
             // Someone else turned the object: continue from there.
@@ -398,9 +400,9 @@ void Animator::applyPose() {
             case Channel::ScaleX: scale.x = v; scaled = true; break;
             case Channel::ScaleY: scale.y = v; scaled = true; break;
             case Channel::ScaleZ: scale.z = v; scaled = true; break;
-            case Channel::ColorR: startTint(); tint.r = v; break;
-            case Channel::ColorG: startTint(); tint.g = v; break;
-            case Channel::ColorB: startTint(); tint.b = v; break;
+            case Channel::ColorR: startTint(); tint.r = softened(v); break;
+            case Channel::ColorG: startTint(); tint.g = softened(v); break;
+            case Channel::ColorB: startTint(); tint.b = softened(v); break;
             case Channel::ColorA: startTint(); tint.a = v; break;
             case Channel::Dissolve:
                 findSprite();

@@ -67,7 +67,7 @@ public:
     void registerEvent(std::string method, const Component& owner, std::function<void()> fn);
 
     // One step of play; the AnimationSystem calls it with the frame's delta for the update mode.
-    void step(float dt);
+    void step(float dt, float colorKeyStrength = 1);
 
     void onCreate() override;
     void onEnable() override;
@@ -102,6 +102,7 @@ private:
     bool conditionsHold(const AnimationTransition& t) const;
     bool takeTransition(double fromNorm, double toNorm);
     void applyPose();
+    float colorKeyStrength_ = 1;  // the system's, for this step
     // True the first time a problem is met, so each is logged once per animator.
     bool firstTime(std::string_view key);
 

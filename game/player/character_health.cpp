@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "game/core/layers.hpp"
 #include "game/enemies/common/proyectile.hpp"
+#include "game/state/player_settings.hpp"
 #include "game/core/audio_manager.hpp"
 #include "game/player/damage_time.hpp"
 #include "game/player/names.hpp"
@@ -120,7 +121,8 @@ eng::Sequence character::GetInvulnerable() {
 
 eng::Sequence character::Flashing() {
     while (InvulnerableHitActive) {
-        if (mySpriteRenderer) mySpriteRenderer->color = kBlinkOff;
+        // Fewer flashes: the blink only dims the bunny instead of hiding it.
+        if (mySpriteRenderer) mySpriteRenderer->color = eng::math::lerp(kBlinkOn, kBlinkOff, PlayerSettings::flashStrength());
         co_await eng::WaitSeconds{kBlinkTime};
         if (mySpriteRenderer) mySpriteRenderer->color = kBlinkOn;
         co_await eng::WaitSeconds{kBlinkTime};

@@ -5,6 +5,7 @@
 #include "engine/core/world.hpp"
 #include "engine/effects/ripple_effect.hpp"
 #include "game/core/tags.hpp"
+#include "game/state/player_settings.hpp"
 
 namespace game {
 
@@ -13,7 +14,8 @@ void RipplePostProcessor::onCreate() {
 }
 
 void RipplePostProcessor::RippleEffect() {
-    Amount = MaxAmount;
+    // Players who asked for fewer flashes get a gentler ripple.
+    Amount = MaxAmount * PlayerSettings::flashStrength();
     if (!RippleMaterial) return;
     if (eng::Object* player = world().findWithTag(tags::kPlayer)) {
         const eng::Vec3 at = player->position();

@@ -11,6 +11,7 @@
 #include "game/bosses/wyrm/wyrm_thunder_ball.hpp"
 #include "game/enemies/common/enemy_health.hpp"
 #include "game/core/object_pooler.hpp"
+#include "game/state/player_settings.hpp"
 
 namespace game {
 
@@ -168,7 +169,8 @@ void BossWyrm::flashOnHit() {
     // Runs before the health component clears Hit in the same frame (it is added after this one).
     if (health && health->Hit) flash_ = kHitFlashSeconds;
     flash_ -= time().deltaTime();
-    const eng::Color tint = flash_ > 0 && !BossDead ? kHitTint : eng::Color::white();
+    const eng::Color hit = eng::math::lerp(eng::Color::white(), kHitTint, PlayerSettings::flashStrength());
+    const eng::Color tint = flash_ > 0 && !BossDead ? hit : eng::Color::white();
     for (auto* r : {bodyRenderer.get(), headRenderer.get(), wingRenderer.get()}) {
         if (!r) continue;
         r->color = {tint.r, tint.g, tint.b, r->color.a};

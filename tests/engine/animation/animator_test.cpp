@@ -403,3 +403,21 @@ TEST_F(AnimatorTest, SteadyStateStepsAllocateNothing) {
 }
 
 }  // namespace
+
+TEST_F(AnimatorTest, ColourKeysComeCloserToWhiteAtALowerStrengthAndFadesStayAsAuthored) {
+    struct Case {
+        float strength;
+        Color expected;
+    } cases[] = {{1, {1, 0.4f, 0.2f, 0.5f}}, {0.3f, {1, 0.82f, 0.76f, 0.5f}}, {0, {1, 1, 1, 0.5f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.strength);
+        world.system<AnimationSystem>()->colorKeyStrength = c.strength;
+        auto& a = make(single(ClipBuilder("Hurt", 1).color({{0, {1, 0.4f, 0.2f, 0.5f}}}, Interpolation::Stepped).build()));
+        frames(2);
+        EXPECT_NEAR(sprite->color.r, c.expected.r, 1e-5);
+        EXPECT_NEAR(sprite->color.g, c.expected.g, 1e-5);
+        EXPECT_NEAR(sprite->color.b, c.expected.b, 1e-5);
+        EXPECT_FLOAT_EQ(sprite->color.a, 0.5f) << "alpha is a fade, not a flash";
+        world.destroy(a.gameObject());
+    }
+}

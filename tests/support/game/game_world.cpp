@@ -19,6 +19,10 @@ void GameWorld::open(std::vector<std::string> testFlags) {
                   .string();
     std::filesystem::create_directories(dataDir);
     backend = std::make_unique<eng::NullRenderBackend>();
+    build(std::move(testFlags));
+}
+
+void GameWorld::build(std::vector<std::string> testFlags) {
     storage = std::make_unique<eng::Storage>(dataDir);
     const char* assets = std::getenv("STARHOLLOW_ASSET_DIR");
     services = std::make_unique<content::Services>(
@@ -27,6 +31,14 @@ void GameWorld::open(std::vector<std::string> testFlags) {
     world->random().setSeed(20261223);
     content::installEngineLayers(*world, *services);
     content::registerContent(*world, *services);
+}
+
+void GameWorld::restart() {
+    std::vector<std::string> flags = services ? services->testFlags : std::vector<std::string>{};
+    world.reset();
+    services.reset();
+    storage.reset();  // its writer finishes: the files are as a quit game leaves them
+    build(std::move(flags));
 }
 
 void GameWorld::close() {

@@ -33,6 +33,8 @@ public:
     // A fresh data folder and world; `testFlags` are the program's --test-option values.
     void open(std::vector<std::string> testFlags = {});
     void close();
+    // The game quit and started again on the same data folder: a new world, the files as they were left.
+    void restart();
 
     // The state object the intro would have made, loaded from the data folder.
     game::GameStats& state();
@@ -67,6 +69,10 @@ public:
     std::unique_ptr<content::Services> services;
     std::unique_ptr<eng::World> world;
     std::optional<eng::InputScript> script;
+
+private:
+    // The storage, services and world on dataDir.
+    void build(std::vector<std::string> testFlags);
 };
 
 // A steady rise and sink from `from` for `seconds`: a hold every `period`, then a tap on each power
