@@ -89,3 +89,31 @@ TEST(InputRecorder, AFileThatCannotBeWrittenIsAReasonNotACrash) {
 }
 
 }  // namespace
+
+TEST(InputRecorder, KeyAndPadPressesAreWrittenAsTheScriptsStepsAndPlayBack) {
+    const auto path = std::filesystem::temp_directory_path() / ("starhollow-recorder-keys-" + std::to_string(::getpid()));
+    eng::InputRecorder recorder;
+    std::string error;
+    ASSERT_TRUE(recorder.open(path.string(), {}, error)) << error;
+    using eng::ActionEvent;
+    using eng::InputAction;
+    const std::vector<std::vector<ActionEvent>> steps = {
+        {{InputAction::Back, true}, {InputAction::Back, false}},
+        {{InputAction::Down, true}},
+        {{InputAction::Down, false}, {InputAction::Confirm, true}},
+        {{InputAction::LeftAction, true}},  // its button's finger is what the recording keeps
+    };
+    for (size_t i = 0; i < steps.size(); ++i) recorder.beforeStep(i / 60.0, 1 / 60.0, steps[i]);
+    recorder.close();
+    std::string err;
+    auto script = eng::InputScript::load(path.string(), err);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(script) << err;
+    std::vector<InputAction> played;
+    for (const auto& s : script->steps()) {
+        ASSERT_EQ(s.action, eng::InputScript::Action::Tap);
+        played.push_back(s.input);
+    }
+    EXPECT_EQ(played, (std::vector<InputAction>{InputAction::Back, InputAction::Down, InputAction::Confirm}));
+    EXPECT_NEAR(script->steps()[1].time, 1.5 / 60.0, 1e-6) << "inside the step that took it";
+}
