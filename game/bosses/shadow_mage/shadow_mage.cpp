@@ -39,6 +39,9 @@ void ShadowMage::onCreate() {
     if (!ShadowMageHealth) eng::log::warn("ShadowMage: " + gameObject().name + " has no EnemyHealth");
     bossCanDie = false;
     healed = false;
+    // As every boss does at its start: the last level's boss may have fallen earlier in this session, and
+    // the shadow tokens stop for good while its death is still marked.
+    if (GameStats* stats = GameStats::stats.get()) stats->bossDead = false;
     // Waiting for the first phase to end: there, but not to be hit.
     if (hitArea) hitArea->setEnabled(false);
     YPos = gameObject().position().y;

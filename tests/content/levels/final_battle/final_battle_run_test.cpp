@@ -8,6 +8,8 @@
 #include "engine/core/world.hpp"
 #include "game/bosses/blue_mage/blue_mage.hpp"
 #include "game/bosses/shadow_mage/shadow_mage.hpp"
+#include "game/core/tags.hpp"
+#include "game/enemies/common/enemy_health.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/player/character.hpp"
 #include "game/spawning/enemy_spawner.hpp"
@@ -110,4 +112,26 @@ TEST_F(WholeGame, FromTheLastStoreThroughBothMagesAndTheCreditsBackToTheMenuWith
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->levelReached, 7);
     EXPECT_FALSE(saved->RunInProgress);
+}
+
+// A session that beats the griffin and goes straight on (no restart) arrives with the last boss's death
+// still marked: the fight must still send its shadow tokens, or the Shadow Mage's shield could never break.
+TEST_F(WholeGame, TheFightSendsItsTokensAfterTheLastLevelsBossFellInTheSameSession) {
+    openLevel(6, 1, [](game::GameStats& s) { s.bossDead = true; });
+    auto tokensOut = [&] {
+        int n = 0;
+        for (eng::Object* o : world->findAllWithTag(game::tags::kFinalBossToken)) n += o->activeInHierarchy() ? 1 : 0;
+        return n;
+    };
+    auto* blue = world->findComponent<game::BlueMage>();
+    ASSERT_NE(blue, nullptr);
+    ASSERT_NE(blue->BlueMageHealth, nullptr);
+    frames(30);
+    blue->BlueMageHealth->health = 0;  // the first phase ends: the Shadow Mage and its token spawner come
+    int most = 0;
+    run(40, [&] {
+        most = std::max(most, tokensOut());
+        return false;
+    });
+    EXPECT_GE(most, 1) << "no shadow token within 40 s of the second phase";
 }
