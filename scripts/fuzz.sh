@@ -13,9 +13,11 @@ fi
 out=build/fuzz
 mkdir -p "$out"
 flags=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I.)
-common=(game/state/save_record.cpp)
-clang++ "${flags[@]}" fuzz/json_reader_fuzz.cpp "${common[@]}" game/state/save_json.cpp -o "$out/json_reader_fuzz"
-clang++ "${flags[@]}" fuzz/legacy_reader_fuzz.cpp "${common[@]}" game/state/save_legacy.cpp -o "$out/legacy_reader_fuzz"
+# The readers quote what they cannot read into the log, through the engine's log.
+common=(game/state/save_record.cpp engine/core/log.cpp)
+read -r -a logFlags <<<"$(pkg-config --cflags --libs spdlog)"
+clang++ "${flags[@]}" fuzz/json_reader_fuzz.cpp "${common[@]}" game/state/save_json.cpp "${logFlags[@]}" -o "$out/json_reader_fuzz"
+clang++ "${flags[@]}" fuzz/legacy_reader_fuzz.cpp "${common[@]}" game/state/save_legacy.cpp "${logFlags[@]}" -o "$out/legacy_reader_fuzz"
 
 # Seeds from the tests, when a preset has built the test program.
 for tests in build/debug-asan/bin/game_tests build/release/bin/game_tests; do
