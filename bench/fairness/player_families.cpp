@@ -109,6 +109,7 @@ float laneDanger(const View& view, float height) {
                 break;
             case Threat::Kind::SparkThrower: lane(threat.at.y, 0.3f); break;
             case Threat::Kind::Boss: break;  // its shots and breath are what it throws
+            case Threat::Kind::Biter: lane(threat.at.y, 2); break;
             default: lane(threat.at.y, 0.5f); break;
         }
     }

@@ -5,9 +5,13 @@
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/effects/particle_system.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/bosses/carnivorous_plant/boss_plant.hpp"
+#include "game/bosses/carnivorous_plant/poison_attack.hpp"
 #include "game/bosses/common/boss.hpp"
 #include "game/bosses/yeti/ice_punch.hpp"
 #include "game/enemies/books/book.hpp"
@@ -18,6 +22,7 @@
 #include "game/flow/game_manager.hpp"
 #include "game/enemies/common/proyectile.hpp"
 #include "game/enemies/ice/ice_bat.hpp"
+#include "game/enemies/plants/gyratory_plant.hpp"
 #include "game/flow/level_loader_game.hpp"
 #include "game/player/character.hpp"
 #include "game/player/mana_handle.hpp"
@@ -150,6 +155,9 @@ public:
         // Bats are seen from the moment they fly in.
         for (game::IceBat* b : world.findComponents<game::IceBat>())
             if (b->health) see(b, b->gameObject(), *b->health);
+        // The pooled drifting and biting plants are enemies too, from their hand-out until they leave.
+        for (game::GyratoryPlant* p : world.findComponents<game::GyratoryPlant>())
+            if (p->myEnemyHealth && p->myEnemyHealth->health > 0) see(p, p->gameObject(), *p->myEnemyHealth);
         for (auto& [e, life] : lives_)
             if (life.lastFrame != 0 && life.lastFrame != frame_) {
                 close(life);
@@ -217,13 +225,16 @@ public:
         for (game::EnemyBehaviour* e : world.findComponents<game::EnemyBehaviour>())
             if (e->spawned && e->gameObject().activeInHierarchy()) add(e->gameObject(), kindOf(*e));
         eng::Object* boss = bossNow(world);
-        if (boss) add(*boss, Threat::Kind::Boss);
+        if (boss && !boss->get<game::BossPlant>()) add(*boss, Threat::Kind::Boss);
         // Hazards handed out from a pool that hurt on touch without the common life cycle (a walking
-        // bomb, a drifting plant).
-        for (eng::Object* e : world.findAllWithTag("Enemy"))
+        // bomb); the drifting plants and a boss's heads are looked at below.
+        for (eng::Object* e : world.findAllWithTag("Enemy")) {
+            const auto* health = e->get<game::EnemyHealth>();
             if (e != boss && e->activeInHierarchy() && e->get<game::Proyectile>() && !e->get<game::EnemyBehaviour>() &&
-                !e->get<game::Boss>() && !e->get<game::IceBat>())
+                !e->get<game::Boss>() && !e->get<game::IceBat>() && !e->get<game::GyratoryPlant>() &&
+                !(health && health->isBoss))
                 add(*e, Threat::Kind::OtherEnemy);
+        }
         // A diving bat is as dangerous as a shot; a perched one threatens the lane it watches.
         for (game::IceBat* b : world.findComponents<game::IceBat>())
             if (b->gameObject().activeInHierarchy())
@@ -237,6 +248,37 @@ public:
             if (!box) continue;
             const eng::Vec3 p = root.transformPoint({box->offset.x, box->offset.y, 0});
             addAt(root, {p.x, p.y * sign}, box->size * 0.5f, Threat::Kind::Shot);
+        }
+        // Drifting and rooted biting plants hurt wherever they touch, as a shot does.
+        for (game::GyratoryPlant* plant : world.findComponents<game::GyratoryPlant>())
+            if (plant->gameObject().activeInHierarchy() && plant->myBoxCollider2D && plant->myBoxCollider2D->enabled())
+                add(plant->gameObject(), Threat::Kind::Shot);
+        // The carnivorous plant's two heads; with its jaws open for a bite their heights are the danger.
+        for (game::BossPlant* plant : world.findComponents<game::BossPlant>()) {
+            if (!plant->alive()) continue;
+            const bool biting = plant->anim && plant->anim->isInState("Bite");
+            const Threat::Kind kind = biting ? Threat::Kind::Biter : Threat::Kind::Boss;
+            add(plant->gameObject(), kind);
+            if (plant->otherHeadCollider) add(plant->otherHeadCollider->gameObject(), kind);
+        }
+        // Every puff of a poison cloud touches as a shot would, moving with its plume.
+        for (game::PoisonAttack* cloud : world.findComponents<game::PoisonAttack>()) {
+            eng::ParticleSystem* p = cloud->part.get();
+            if (!p || !cloud->gameObject().activeInHierarchy()) continue;
+            const eng::Vec3 base = cloud->gameObject().position();
+            const eng::Vec2 origin{base.x, base.y * sign};
+            eng::Vec2 drift{};
+            if (auto it = last_.find(&cloud->gameObject()); it != last_.end() && frameTime > 0)
+                drift = (origin - it->second) / frameTime;
+            seen_[&cloud->gameObject()] = origin;
+            for (int i = 0; i < p->particleCount(); ++i) {
+                const eng::Particle& puff = p->particles()[i];
+                const float r = puff.size * p->collision.radiusScale;
+                out.push_back({{origin.x + puff.position.x, origin.y + puff.position.y * sign},
+                               {drift.x + puff.velocity.x, drift.y + puff.velocity.y * sign},
+                               {r, r},
+                               Threat::Kind::Shot});
+            }
         }
     }
 
@@ -303,6 +345,7 @@ Outcome playStage(const StageSetup& setup, Player& player) {
     TokenLedger tokens;
     eng::Object* camera = world.find("Main Camera");
     double gameSeconds = 0;  // the stage's own timer stands still while the hearts are out
+    double lastX = 0;
     const long maxFrames = static_cast<long>(setup.maxSeconds / kFrame);
     for (long frame = 0; frame < maxFrames; ++frame) {
         const bool mirrored = cha->top;
@@ -312,7 +355,9 @@ Outcome playStage(const StageSetup& setup, Player& player) {
         view.frameTime = world.clock().deltaTime();
         view.at = {p.x, p.y * sign};
         view.riseVelocity = cha->rb ? cha->rb->velocity().y * sign : 0;
-        view.speed = cha->speed;
+        // Its rightward speed is the camera's, whatever its own `speed` says.
+        view.speed = frame > 0 && view.frameTime > 0 ? static_cast<float>((p.x - lastX) / view.frameTime) : 10.0f;
+        lastX = p.x;
         view.mirrored = mirrored;
         const game::Power* power = mirrored ? stats->powerDark : stats->powerLight;
         view.powerId = power ? power->id : 0;
@@ -324,7 +369,10 @@ Outcome playStage(const StageSetup& setup, Player& player) {
         watch.look(world, sign, view.frameTime, view.threats);
         view.bossOut = false;
         if (eng::Object* boss = bossNow(world)) {
-            const eng::Vec3 b = boss->position();
+            eng::Vec3 b = boss->position();
+            // A boss with a head in each world is met by the head of the bunny's.
+            if (auto* plant = boss->get<game::BossPlant>(); plant && mirrored && plant->otherHeadCollider)
+                b = plant->otherHeadCollider->gameObject().position();
             view.bossOut = true;
             view.boss = {b.x, b.y * sign};
         }

@@ -42,7 +42,8 @@ struct StageSetup {
 // toward the ceiling of the world it is in, so a family plays both worlds with the same rules.
 struct Threat {
     // What a player tells apart at a glance: a shot, or an enemy by the shots it throws.
-    enum class Kind { Shot, FireThrower, LanceThrower, SparkThrower, OtherEnemy, Boss };
+    // A Biter is a boss's head about to lunge along its height (its jaws open): its lane is the danger.
+    enum class Kind { Shot, FireThrower, LanceThrower, SparkThrower, OtherEnemy, Boss, Biter };
     eng::Vec2 at;        // middle of what touches, height-signed like the character's
     eng::Vec2 velocity;  // world units per second, from the last frame
     eng::Vec2 half;      // half its width and height

@@ -182,22 +182,23 @@ std::shared_ptr<const eng::AnimationGraph> cloudGraph() {
     return graph;
 }
 
-// A narrow plume out of one mouth, reaching the bunny's side of the screen in about two seconds and
-// leaving the lane along the floor and the one under the ceiling clear.
+// A plume out of one mouth, sinking toward the line as it reaches the bunny's side of the screen in
+// about two seconds: the floor is no place to wait it out, the lane under the ceiling stays clear.
 void cloud(Object& clouds, const char* name, float y) {
     Object& c = clouds.world().create(name, &clouds);
     c.setLocalPosition({kMouthAt.x + 0.3f, y, 0});
-    c.setLocalRotation(eng::Quat::euler(0, 0, 90));  // its cone's axis points left
+    // Its cone's axis points left and 8 degrees toward the line, in either world.
+    c.setLocalRotation(eng::Quat::euler(0, 0, y > 0 ? 98.0f : 82.0f));
     auto& p = c.add<eng::ParticleSystem>();
     p.sprite = kPuff;
     p.capacity = 120;
     p.looping = true;
     p.duration = 1;
-    p.rateOverTime = 26;
+    p.rateOverTime = 12;
     p.shape = eng::EmitShape::Cone;
-    p.coneAngle = 10;
-    p.startLifetime = {2.2f, 2.6f};
-    p.startSpeed = {2.6f, 3.2f};
+    p.coneAngle = 8;
+    p.startLifetime = {2.6f, 3.2f};
+    p.startSpeed = {1.9f, 2.5f};
     p.startSize = {0.7f, 1.3f};
     p.startColor = {0.85f, 1.0f, 0.7f, 0.85f};
     p.endColor = {0.8f, 0.6f, 1.0f, 0};

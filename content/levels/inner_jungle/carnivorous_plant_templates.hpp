@@ -19,7 +19,7 @@ class Templates;
 namespace content::jungle {
 
 inline constexpr std::string_view kCarnivorousPlant = "CarnivorousPlant";
-inline constexpr float kPlantBossHealth = 200;
+inline constexpr float kPlantBossHealth = 100;
 
 // Moments of the clips that tests and tuning read.
 inline constexpr float kEmergeSeconds = 1.2f;

@@ -18,7 +18,7 @@ inline constexpr const char* kBitePlantSnap = "sprites/plants/bite_plant_snap.sv
 inline constexpr eng::Vec2 kShooterPlantSize{160.0f / 108, 160.0f / 108};
 inline constexpr eng::Vec2 kPoisonSeedSize{48.0f / 108, 48.0f / 108};
 inline constexpr eng::Vec2 kPoisonSplatSize{64.0f / 108, 64.0f / 108};
-inline constexpr eng::Vec2 kSharpLeafSize{96.0f / 108, 40.0f / 108};
+inline constexpr eng::Vec2 kSharpLeafSize{128.0f / 108, 52.0f / 108};
 inline constexpr eng::Vec2 kGyratoryPlantSize{128.0f / 108, 128.0f / 108};
 inline constexpr eng::Vec2 kBitePlantSize{128.0f / 108, 160.0f / 108};
 

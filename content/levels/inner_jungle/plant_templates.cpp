@@ -48,7 +48,7 @@ void poisonSeed(Object& container) {
     auto* record = seed.get<game::Proyectile>();
     record->Poison = true;
     record->PoisonTime = kSeedPoisonSeconds;
-    triggerCircle(seed, 0.18f);
+    triggerCircle(seed, 0.14f);  // a little inside its picture: a graze is a miss
     seed.add<eng::Animator>().graph = poisonSeedGraph();
     seed.add<game::peashooter>();
 }
@@ -56,7 +56,7 @@ void poisonSeed(Object& container) {
 void sharpLeaf(Object& root) {
     addSprite(root, art::kSharpLeaf, art::kSharpLeafSize, kShotOrder);
     enemyShot(root);
-    triggerBox(root, {0.8f, 0.22f});
+    triggerBox(root, {1.05f, 0.3f});
     root.add<eng::Animator>().graph = sharpLeafGraph();
     root.add<game::SharpLeafProyectile>();
 }
@@ -75,22 +75,26 @@ void driftingPlant(Object& root, const char* sprite, eng::Vec2 size, std::shared
 
 // --- groups ---
 
+// The stages that send a group.
+constexpr unsigned kFirst = 1, kSecond = 2;
+
 struct Group {
     const char* name;
-    int stage;
+    unsigned stages;  // kFirst, kSecond or both
     std::vector<eng::Vec2> plants;  // offsets from the group's root, normal world; mirrored below the line
 };
 
 // Spread in height so that their seeds come from different angles, and a step apart in x so that they
-// never stand in each other's line of fire.
+// never stand in each other's line of fire. They stand toward the screen's right edge, so that a seed
+// crosses most of the screen before it reaches the bunny, and below the counters in the screen's corner.
+// The second stage sends bigger groups as well.
+constexpr float kGroupsRightOfPlace = 2.4f;
 const std::vector<Group>& groups() {
     static const std::vector<Group> all = {
-        {"PlantGroup/Pair", 1, {{0, 1.2f}, {1.6f, -1.0f}}},
-        {"PlantGroup/Column", 1, {{0, 2.0f}, {0.8f, 0}, {1.6f, -2.0f}}},
-        {"PlantGroup/Lone Sentry", 1, {{0.8f, 0.4f}}},
-        {"PlantGroup/Hedge", 2, {{0, 2.2f}, {0, -0.2f}, {1.8f, 1.0f}, {1.8f, -1.6f}}},
-        {"PlantGroup/Arrowhead", 2, {{0, 0}, {1.5f, 1.8f}, {1.5f, -1.8f}}},
-        {"PlantGroup/Thicket", 2, {{0, 1.6f}, {0.9f, -0.8f}, {1.8f, 2.4f}, {2.7f, 0.2f}, {2.7f, -2.2f}}},
+        {"PlantGroup/Pair", kFirst | kSecond, {{0, 1.2f}, {1.6f, -1.0f}}},
+        {"PlantGroup/Column", kSecond, {{0, 1.6f}, {0.8f, -0.1f}, {1.6f, -1.8f}}},
+        {"PlantGroup/Lone Sentry", kFirst | kSecond, {{0.8f, 0.4f}}},
+        {"PlantGroup/Arrowhead", kSecond, {{0, 0}, {1.5f, 1.5f}, {1.5f, -1.8f}}},
     };
     return all;
 }
@@ -100,7 +104,7 @@ void buildGroup(Object& root, const Group& g, bool mirrored) {
     int i = 0;
     for (eng::Vec2 at : g.plants) {
         Object& plant = root.world().create("Plant " + std::to_string(++i), &root);
-        plant.setLocalPosition({at.x, mirrored ? -at.y : at.y, 0});
+        plant.setLocalPosition({at.x + kGroupsRightOfPlace, mirrored ? -at.y : at.y, 0});
         shooterPlant(plant, mirrored);
     }
 }
@@ -123,14 +127,14 @@ void registerPlantTemplates(eng::Templates& templates) {
                   }});
     templates.add(prefabPath(pn::kBitePlantTag), {std::string(pn::kBitePlantTag), [](Object& r) {
                       driftingPlant(r, art::kBitePlant, art::kBitePlantSize, bitePlantGraph(), kBitePlantHealth,
-                                    {0.95f, 1.2f}, 0);
+                                    {0.8f, 0.9f}, 0);
                   }});
 }
 
 std::vector<std::string> plantGroupNames(int stage, bool mirrored) {
     std::vector<std::string> names;
     for (const Group& g : groups())
-        if (g.stage == stage) names.push_back(named(g.name, mirrored));
+        if (g.stages & (stage == 1 ? kFirst : stage == 2 ? kSecond : 0)) names.push_back(named(g.name, mirrored));
     return names;
 }
 
