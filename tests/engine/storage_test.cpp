@@ -147,7 +147,9 @@ TEST_P(StorageModes, AWriteOfAFileWrittenBeforeAllocatesNothingOnTheCallersThrea
     storage.write("player.text", "second save, long enough to live outside a small string");
     EXPECT_EQ(allocations.count(), 0u);
     // With the writer thread the frame does no file-system call at all.
-    if (GetParam().writer == Storage::Writer::Thread) EXPECT_EQ(eng::storage_files::callsOnThisThread(), calls);
+    if (GetParam().writer == Storage::Writer::Thread) {
+        EXPECT_EQ(eng::storage_files::callsOnThisThread(), calls);
+    }
     storage.drain();
     EXPECT_EQ(storage.read("player.text"), "second save, long enough to live outside a small string");
 }
@@ -260,7 +262,9 @@ TEST_F(StorageTest, NothingAtTheGamesNamesIsFollowedOrBlocksTheGame) {
         const Storage::Read read = storage.load("player.text");
         EXPECT_NE(read.outcome, Storage::Read::Outcome::Read);
         EXPECT_EQ(storage.write("player.text", "the save") && storage.drain(), c.saves);
-        if (c.line) EXPECT_TRUE(log.containsSubstring(c.line)) << (log.lines().empty() ? "" : log.lines().front());
+        if (c.line) {
+            EXPECT_TRUE(log.containsSubstring(c.line)) << (log.lines().empty() ? "" : log.lines().front());
+        }
         EXPECT_LE(log.lines().size(), 1u);
         if (c.saves) {
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "player.text")));
@@ -302,7 +306,9 @@ TEST_F(StorageTest, ReadsAreBoundedAndOnlyOfRegularFiles) {
         const Storage::Read read = storage.load(c.name);
         EXPECT_EQ(read.outcome, c.outcome);
         EXPECT_EQ(read.why.rfind(c.why, 0), 0u) << read.why;
-        if (c.outcome != Storage::Read::Outcome::Read) EXPECT_TRUE(read.bytes.empty());
+        if (c.outcome != Storage::Read::Outcome::Read) {
+            EXPECT_TRUE(read.bytes.empty());
+        }
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "it never waits on the name";
     }
 }

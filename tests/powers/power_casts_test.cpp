@@ -150,10 +150,11 @@ TEST_P(KickedShots, TurnBackOrAwayByTheKicksTier) {
     frames(3);
     EXPECT_TRUE(flight.reflected);
     const float turn = std::fmod(shot.eulerAngles().z + 360, 360);
-    if (id == 33)
+    if (id == 33) {
         EXPECT_NEAR(turn, 180, 1e-3);
-    else
+    } else {
         EXPECT_TRUE(turn >= 120 && turn < 240) << turn;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Powers, KickedShots, ::testing::Values(31, 33),

@@ -141,10 +141,11 @@ TEST_F(PoolSpawners, LevelsFourAndFiveBringTheirOwnEnemiesAndTheBossStageNone) {
         seconds(12);
         EXPECT_EQ(o.activeSelf(), c.stage != 3);
         for (const auto& [tag, n] : c.atLeast) {
-            if (n == 0)
+            if (n == 0) {
                 EXPECT_EQ(count(tag), 0u) << tag;
-            else
+            } else {
                 EXPECT_GE(count(tag), n) << tag;
+            }
         }
         world->destroy(o);
         frames(1);

@@ -25,7 +25,10 @@ LevelContent makeLevel() {
     l.scenery.levelEnd = 2200;
     l.music = "musica alternativa XD";
     l.sounds = {"BookSpawn", "BookDeSpawn", "FireExplotion", "IceShatter", "MageShieldBreak"};
-    for (int stage : {1, 2}) l.stages[stage - 1] = {libraryGroupNames(stage, false), libraryGroupNames(stage, true)};
+    for (int stage : {1, 2}) {
+        l.stages[stage - 1].up = libraryGroupNames(stage, false);
+        l.stages[stage - 1].down = libraryGroupNames(stage, true);
+    }
     // Sizes: the most a stage can have out at once, with a little room (a copy still out is taken over).
     // Enough fire balls for the Wyrm's 4 s of flight at its quickest throwing pace; electric balls fly
     // on until the pool takes the oldest back, so a few are plenty.
@@ -49,13 +52,6 @@ const LevelContent& level() {
 void registerTemplates(eng::Templates& templates) {
     registerLibraryEnemyTemplates(templates);
     registerWyrmTemplates(templates);
-}
-
-LevelContent borrowedBy(int levelNumber, std::string bannerKey) {
-    LevelContent l = level();
-    l.level = levelNumber;
-    l.bannerKey = std::move(bannerKey);
-    return l;
 }
 
 }  // namespace content::library

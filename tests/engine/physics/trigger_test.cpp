@@ -115,10 +115,11 @@ TEST(TriggerContacts, ContinuousShotsDoNotPassThinTargets) {
             shot.translate({0.6f, 0, 0});
             w.step();
         }
-        if (continuous)
+        if (continuous) {
             EXPECT_EQ(log.take(), (Seen{"enter Shot", "exit Shot"}));
-        else
+        } else {
             EXPECT_TRUE(log.take().empty()) << "the fault the flag is for";
+        }
     }
 }
 

@@ -98,10 +98,11 @@ TEST_F(LibraryLevel, WorldsReadAtAGlanceWarmAboveColdBelow) {
         const bool mirrored = tile->flipY;
         // The mirrored copy hangs below the line, the normal one stands on it.
         EXPECT_EQ(tile->pivot.y, mirrored ? 1.0f : 0.0f) << layer->name;
-        if (mirrored)
+        if (mirrored) {
             EXPECT_GT(tile->color.b, tile->color.r) << layer->name;
-        else
+        } else {
             EXPECT_GT(tile->color.r, tile->color.b) << layer->name;
+        }
     }
 }
 
