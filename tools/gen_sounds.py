@@ -904,9 +904,10 @@ def fx_mage_eye_charge(rng):
 
 
 def fx_mage_eye_beam(rng):
-    # the beam itself: a bright buzzing tone that wavers while it burns
-    tone = osc(lambda t: 320 + 40 * math.sin(TAU * 7 * t), 1.2, "square", 0.3)
-    return mix((env_adsr(lowpass(tone, 2600), 0.02, 0.1, 0.85, 0.3), 0, 0.6), (laser_tone(1.2), 0, 0.4))
+    # the beam itself: a bright buzzing tone that wavers while it burns, as long as the beam lasts; the
+    # tone, its waver and the laser under it fit whole times in one second, so the cut loops unseen
+    tone = settled_loop(osc(lambda t: 320 + 40 * math.sin(TAU * 7 * t), 1.0, "square", 0.3), lambda s: lowpass(s, 2600))
+    return [0.6 * a + 0.4 * b for a, b in zip(tone, laser_tone(1.0))]
 
 
 def fx_slime_ball_spit(rng):
@@ -996,7 +997,7 @@ SOUNDS = {
     "FinalBattleMusic": (music_final_battle, 0.75, True),
     "SteampunkMusic": (music_steampunk, 0.75, True),
     "MageEyeCharge": (fx_mage_eye_charge, 0.7, False),
-    "MageEyeBeam": (fx_mage_eye_beam, 0.65, False),
+    "MageEyeBeam": (fx_mage_eye_beam, 0.65, True),
     "SlimeBallSpit": (fx_slime_ball_spit, 0.7, False),
     "ClockworkRabbitWind": (fx_clockwork_rabbit_wind, 0.7, False),
     "ClockworkEnergyBall": (fx_clockwork_energy_ball, 0.65, False),

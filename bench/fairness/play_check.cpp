@@ -151,6 +151,7 @@ Figures summarise(const std::vector<fairness::Outcome>& all) {
     std::fprintf(stderr,
                  "play_check: %s\n"
                  "usage: play_check [--level N] [--stage 1|2] [--seeds N] [--first-seed N] [--jobs N]\n"
+                 "                  [--light ID] [--dark ID] [--hearts N] [--light-mana N] [--dark-mana N]\n"
                  "                  [--trace FILE]\n",
                  why);
     std::exit(2);
@@ -178,6 +179,12 @@ int main(int argc, char** argv) {
         else if (a == "--seeds" && n >= 1 && n <= 100000) range.seeds = static_cast<int>(n);
         else if (a == "--first-seed") range.firstSeed = static_cast<uint64_t>(n);
         else if (a == "--jobs" && n >= 1 && n <= 64) range.jobs = static_cast<int>(n);
+        // The gear a player brings from the stores before, as the benchmark takes it.
+        else if (a == "--light" && n >= 1 && n <= 54) setup.gear.light = static_cast<int>(n);
+        else if (a == "--dark" && n >= 1 && n <= 54) setup.gear.dark = static_cast<int>(n);
+        else if (a == "--hearts" && n >= 1 && n <= 12) setup.gear.hearts = static_cast<int>(n);
+        else if (a == "--light-mana" && n >= 1 && n <= 1000) setup.gear.lightMana = static_cast<int>(n);
+        else if (a == "--dark-mana" && n >= 1 && n <= 1000) setup.gear.darkMana = static_cast<int>(n);
         else usage(("bad option " + a).c_str());
     }
 

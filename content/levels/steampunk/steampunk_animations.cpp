@@ -103,6 +103,7 @@ std::shared_ptr<const eng::AnimationGraph> bombGraph() {
                          .scale({{0, {0.5f, 0.5f, 1}}, {0.15f, {1.15f, 1.15f, 1}}, {kBlastLength, {1.3f, 1.3f, 1}}})
                          .alpha({{0, 1}, {0.3f, 1}, {kBlastLength, 0}})
                          .sprites({{0, art::kBlast.path}})
+                         .event(0, ev(cn::kBlastSoundEvent))
                          .event(kBlastLength, ev(cn::kOverEvent))
                          .build();
         return GraphBuilder()

@@ -4,7 +4,8 @@
 //
 // Slime and clockwork rabbit: the common life cycle (Hidden -> Spawn -> Idle -> Attack -> Idle, any ->
 // Die); the attack clip spits ("SlimeBall") or fires ("EnergyBall") before its wear ("Attack").
-// Bomb: Walk (ticks, its fuse flashing) -> Explode ("Explode!"; "Over" at the blast's end).
+// Bomb: Walk (ticks, its fuse flashing) -> Explode ("Explode!"; "BlastSound" as it bursts, "Over" at the
+// blast's end).
 // Eye: Float -> Despawn. Its beam: Charge (a bead at the eye) -> Fire (shoots out, "PlayParticles")
 // -> Fade ("Despawn"). Hand: Hover -> Despawn.
 // Griffin: Spawn ("Spawn", "ActivateCollider") -> Idle -> Ray ("RayAttack") | Hand ("ShootOne" to

@@ -10,6 +10,7 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "game/core/clip_sound.hpp"
 #include "game/enemies/clockwork/clockwork_bomb.hpp"
 #include "game/enemies/clockwork/clockwork_rabbit.hpp"
 #include "game/enemies/clockwork/clockwork_rabbit_proyectile.hpp"
@@ -97,6 +98,9 @@ void bomb(Object& root) {
     root.add<game::Proyectile>();
     triggerCircle(root, 0.42f);
     animatedPicture(root, art::kBomb.path, art::kBomb.size, art::kEnemyOrder, false, bombGraph(), false);
+    auto& blast = root.add<game::ClipSound>();
+    blast.eventName = std::string(cn::kBlastSoundEvent);
+    blast.soundName = std::string(cn::kBombExplodeSound);
 }
 
 // The eye stays clear of the character's shots and body: only its beam hurts.
@@ -117,6 +121,7 @@ void mageEye(Object& root) {
     auto& box = triggerBox(beam, {length, 0.34f}, {-length / 2, 0});
     beam.add<eng::Animator>().graph = eyeBeamGraph();
     addVoice(beam, "MageEyeBeam", 0.6f);
+    beam.get<eng::AudioSource>()->loop = true;  // it burns on until the beam's end stops it
     auto& laser = beam.add<game::MageEyeLaser>();
     laser.myMageEye = &eye;
     laser.LaserCollider = &box;

@@ -21,6 +21,9 @@ inline constexpr std::string_view kHeartHealPrefab = "prefabs/HeartHeal";
 inline constexpr std::string_view kExplodeTrigger = "Explode!";
 inline constexpr std::string_view kEnergyBallEvent = "EnergyBall";
 inline constexpr std::string_view kOverEvent = "Over";
+// The blast clip's own call for the explosion sound: a bomb shot down goes off as loudly as one whose
+// fuse ran out.
+inline constexpr std::string_view kBlastSoundEvent = "BlastSound";
 
 // Children
 inline constexpr std::string_view kMuzzleName = "ProyectileSpawner";

@@ -85,6 +85,41 @@ TEST_F(EnergyBalls, AKickedBallStopsWavingAndFliesStraightAtThirteenUnitsASecond
     }
 }
 
+TEST_F(EnergyBalls, AKickedBallHandedOutAgainWavesAndDriftsAtItsOwnPaceForItsWholeLifetime) {
+    eng::Object* ball = rabbitAndItsBall();
+    ASSERT_NE(ball, nullptr);
+    auto* shot = ball->get<game::ClockworkRabbitProyectile>();
+    const float authored = shot->speed;
+    eng::Object& k = kick(ball->position(), false);
+    frames(2);
+    world->destroy(k);
+    world->destroy(*rabbit);
+    frames(1);
+    ASSERT_TRUE(shot->reflected);
+    EXPECT_FLOAT_EQ(shot->speed, 15);  // the kick quickens it
+    seconds(2);  // half its lifetime spent in the kicked flight
+    ASSERT_TRUE(ball->activeInHierarchy());
+    // Taken over while still out (every copy in flight), as the pool does: a new throw of the same ball.
+    eng::Object* container = ball->parent();
+    eng::Object* again = nullptr;
+    for (size_t i = 0; i < pooler->copies("ClockworkRabitProyectiles").size() && again != container; ++i)
+        again = pooler->SpawnFromPool("ClockworkRabitProyectiles", {8, 2, 0}, {}, true);
+    ASSERT_EQ(again, container);
+    const double thrown = now();
+    frames(1);
+    EXPECT_FALSE(shot->reflected);
+    EXPECT_FLOAT_EQ(shot->speed, authored);
+    EXPECT_LT(shot->localmagnitude, shot->magnitude);  // its wave grows again from nothing
+    const eng::Vec3 centre = shot->pos;
+    frames(60);
+    EXPECT_NEAR(shot->pos.x, centre.x - authored, 0.02f);
+    const float wave = std::sin(static_cast<float>(world->clock().time()) * 4) * shot->magnitude;
+    EXPECT_NEAR(ball->position().y, shot->pos.y + wave, 1e-3f);
+    // Its lifetime counts from this throw: 4 s, not what was left of the kicked flight.
+    ASSERT_TRUE(runUntil([&] { return !container->activeSelf(); }, 3.5));
+    EXPECT_NEAR(now() - thrown, 4.0, 0.05);
+}
+
 TEST_F(EnergyBalls, KickedBackItHurtsTheFirstEnemyItMeetsAndLogsItsName) {
     testing_support::LogCapture log;
     eng::Object* ball = rabbitAndItsBall();
@@ -147,6 +182,23 @@ TEST_F(Bombs, UnhitItWalksRightAndGoesOffWhenItsFuseRunsOut) {
     EXPECT_NEAR(bomb.position().x - x, cs->speed * (now() - out), 0.1);
     ASSERT_TRUE(runUntil([&] { return !bomb.activeSelf(); }, 1.5));
     EXPECT_LT(now() - out, cs->timeToExplode + 1.05);
+}
+
+TEST_F(Bombs, ItGoesOffWithOneExplosionSoundWhetherItsFuseRanOutOrItWasShotDown) {
+    struct Case {
+        const char* name;
+        bool shot;
+    };
+    // The fuse first: a bomb shot down would go off again at its next hand-out.
+    for (const Case& c : {Case{"fuse", false}, Case{"shot down", true}}) {
+        SCOPED_TRACE(c.name);
+        audio->Stop("ClockworkBombExplode");
+        eng::Object& bomb = handOut("ClockworkBombs", {6, 2, 0});
+        if (c.shot) bomb.get<game::EnemyHealth>()->Strike(1);
+        const double fuse = bomb.get<game::ClockworkBomb>()->timeToExplode;
+        EXPECT_EQ(playsDuring("ClockworkBombExplode", c.shot ? 1.2 : fuse + 1.2), 1);
+        EXPECT_FALSE(bomb.activeSelf());
+    }
 }
 
 TEST_F(Bombs, ItsFirstHandOutRunsTwoFusesAndEachLaterOneOne) {

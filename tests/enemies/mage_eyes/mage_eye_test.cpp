@@ -1,4 +1,6 @@
 #include "enemies/clockwork/steampunk_fixture.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/enemies/mage_eyes/mage_eye.hpp"
@@ -83,6 +85,27 @@ TEST_F(MageEyes, ItsBeamHurtsAsAnEnemyShotFromTheEyeToTheLeftEdge) {
     auto& touched = target.add<Touched>();
     frames(3);
     EXPECT_EQ(touched.by, beam->name);
+}
+
+TEST_F(MageEyes, ItsBeamSoundsForAsLongAsItBurnsAndFallsSilentAsItFades) {
+    world->random().setSeed(3);
+    eng::Object& eye = handOut("MageEye", {6, 2, 0});
+    eng::Object* beam = eye.get<game::MageEye>()->EyeLaser.get();
+    ASSERT_NE(beam, nullptr);
+    ASSERT_TRUE(runUntil([&] { return beam->activeSelf(); }, 6));
+    auto* voice = beam->get<eng::AudioSource>();
+    auto* look = beam->get<eng::Animator>();
+    ASSERT_NE(voice, nullptr);
+    ASSERT_NE(look, nullptr);
+    const double lit = now();
+    int silentFrames = 0;
+    while (!look->isInState("Fade") && now() - lit < 5) {
+        silentFrames += !voice->isPlaying();
+        frames(1);
+    }
+    EXPECT_GE(now() - lit, 2.0 - 0.03);  // longer than one play of the sound
+    EXPECT_EQ(silentFrames, 0);
+    EXPECT_FALSE(voice->isPlaying());
 }
 
 namespace {
