@@ -153,21 +153,27 @@ struct Group {
 };
 
 // Spread over high, middle and low lanes, a step apart in x so that none stands in another's line of
-// fire; every group leaves at least one lane its shots do not cross when it appears.
+// fire; every group leaves at least one lane its shots do not cross when it appears. A slime spits half
+// a unit under itself: the low ones (1.4 over the line) spit along the floor, where a bunny that
+// skims it flies and can shoot back, and those at 1.85 along the lane a unit over the line, out of that
+// bunny's reach; a rabbit a little over 2 waves its balls down to the floor. Neither resting nor
+// keeping low is safe; a bunny that moves finds its way between.
 const std::vector<Group>& groups() {
     static const std::vector<Group> all = {
-        {"Steampunk/Rabbit Pair", 1, {{kRabbit, {0, 1.6f}}, {kRabbit, {1.8f, -1.4f}}}},
-        {"Steampunk/Slime Trio", 1, {{kSlime, {0, 1.9f}}, {kSlime, {1.2f, -0.2f}}, {kSlime, {2.4f, -2.2f}}}},
-        {"Steampunk/Tinker's Lot", 1, {{kRabbit, {0.6f, 0.2f}}, {kSlime, {1.9f, 2.1f}}}},
-        {"Steampunk/Gutter Slimes", 1, {{kSlime, {0, -2.3f}}, {kSlime, {1.5f, -1.0f}}}},
-        {"Steampunk/Clockwork Line", 2, {{kRabbit, {0, 2.1f}}, {kRabbit, {1.3f, 0}}, {kRabbit, {2.6f, -2.1f}}}},
+        {"Steampunk/Rabbit Watch", 1, {{kRabbit, {0, -1.4f}}, {kSlime, {0.9f, -1.65f}}, {kRabbit, {1.8f, -0.15f}}}},
+        {"Steampunk/Slime Trio", 1, {{kSlime, {0, 0.6f}}, {kSlime, {1.2f, -1.65f}}, {kSlime, {2.4f, -2.1f}}}},
+        {"Steampunk/Tinker's Lot", 1, {{kRabbit, {0.6f, -0.4f}}, {kSlime, {1.9f, -1.6f}}}},
+        {"Steampunk/Gutter Slimes", 1, {{kSlime, {0, -1.65f}}, {kSlime, {1.5f, -2.1f}}}},
+        {"Steampunk/Spring Trap", 1, {{kRabbit, {0, 0.8f}}, {kSlime, {1.3f, -1.6f}}, {kSlime, {2.6f, -2.1f}}}},
+        {"Steampunk/Clockwork Line", 2,
+         {{kRabbit, {0, 0.1f}}, {kRabbit, {1.3f, -1.4f}}, {kSlime, {1.9f, -2.1f}}, {kRabbit, {2.6f, 1.6f}}}},
         {"Steampunk/Slime Swarm", 2,
-         {{kSlime, {0, 2.2f}}, {kSlime, {0.9f, 0.6f}}, {kSlime, {1.8f, -1.0f}}, {kSlime, {2.7f, -2.4f}}}},
+         {{kSlime, {0, 0.6f}}, {kSlime, {0.9f, -1.65f}}, {kSlime, {1.8f, -0.5f}}, {kSlime, {2.7f, -2.1f}}}},
         {"Steampunk/Workshop", 2,
-         {{kRabbit, {0, 1.8f}}, {kSlime, {1.2f, -0.4f}}, {kRabbit, {2.4f, -2.0f}}, {kSlime, {2.4f, 2.4f}}}},
+         {{kRabbit, {0, 1.8f}}, {kSlime, {1.2f, -1.65f}}, {kRabbit, {2.4f, -0.15f}}, {kSlime, {3.0f, -2.1f}}}},
         {"Steampunk/Garrison", 2,
-         {{kRabbit, {0, 0.4f}}, {kSlime, {1.0f, 2.3f}}, {kSlime, {1.0f, -1.6f}}, {kRabbit, {2.2f, 1.4f}},
-          {kSlime, {2.8f, -2.4f}}}},
+         {{kRabbit, {0, 0.4f}}, {kSlime, {1.0f, 2.3f}}, {kSlime, {1.0f, -1.65f}}, {kRabbit, {2.2f, 1.4f}},
+          {kSlime, {2.8f, -2.1f}}}},
     };
     return all;
 }
