@@ -152,7 +152,7 @@ Figures summarise(const std::vector<fairness::Outcome>& all) {
                  "play_check: %s\n"
                  "usage: play_check [--level N] [--stage 1|2] [--seeds N] [--first-seed N] [--jobs N]\n"
                  "                  [--light ID] [--dark ID] [--hearts N] [--light-mana N] [--dark-mana N]\n"
-                 "                  [--trace FILE]\n",
+                 "                  [--max-seconds S] [--trace FILE]\n",
                  why);
     std::exit(2);
 }
@@ -185,6 +185,8 @@ int main(int argc, char** argv) {
         else if (a == "--hearts" && n >= 1 && n <= 12) setup.gear.hearts = static_cast<int>(n);
         else if (a == "--light-mana" && n >= 1 && n <= 1000) setup.gear.lightMana = static_cast<int>(n);
         else if (a == "--dark-mana" && n >= 1 && n <= 1000) setup.gear.darkMana = static_cast<int>(n);
+        // A fight that ends only with its last boss needs longer than a timed stage.
+        else if (a == "--max-seconds" && n >= 10 && n <= 3600) setup.maxSeconds = static_cast<double>(n);
         else usage(("bad option " + a).c_str());
     }
 

@@ -142,17 +142,19 @@ bool inLineOfFire(const View& view, float height) {
     return false;
 }
 
-// How much a flight toward `height` would meet a shadow token ahead in the bunny's own world: the
-// tokens drift toward it, so one `dx` ahead is met in about dx / (speed + 1) seconds, if the bunny can
-// get to its height by then.
+// How much a flight toward `height` would meet a shadow token ahead in the bunny's own world: one `dx`
+// ahead closes at the bunny's speed less the token's, and is met then if the bunny can get to its
+// height by that time; the sooner, the stronger the pull.
 float tokenPull(const View& view, float height) {
-    constexpr float kTokenReach = 0.9f;
+    constexpr float kTokenReach = 0.9f, kSlowestClosing = 0.5f, kHorizon = 4;
     float pull = 0;
-    for (const eng::Vec2& token : view.tokens) {
-        const float dx = token.x - view.at.x;
-        if (token.y <= 0 || dx < 0 || dx > 14) continue;
-        const float t = dx / (view.speed + 1);
-        if (std::abs(heightAt(view.at.y, height, t) - token.y) < kTokenReach) pull = std::max(pull, 1.0f - t / 2);
+    for (const View::Token& token : view.tokens) {
+        const float dx = token.at.x - view.at.x;
+        if (token.at.y <= 0 || dx < 0 || dx > 16) continue;
+        const float t = dx / std::max(view.speed - token.velocity.x, kSlowestClosing);
+        if (t > kHorizon) continue;
+        const float then = token.at.y + token.velocity.y * std::min(t, 0.5f);
+        if (std::abs(heightAt(view.at.y, height, t) - then) < kTokenReach) pull = std::max(pull, 1.0f - t / kHorizon);
     }
     return pull;
 }

@@ -9,10 +9,14 @@
 #include "engine/effects/particle_system.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/bosses/blue_mage/blue_hand.hpp"
 #include "game/bosses/carnivorous_plant/boss_plant.hpp"
 #include "game/bosses/carnivorous_plant/poison_attack.hpp"
 #include "game/bosses/common/boss.hpp"
+#include "game/bosses/shadow_mage/shadow_mage_hand.hpp"
+#include "game/bosses/shadow_mage/shadow_shield.hpp"
 #include "game/bosses/yeti/ice_punch.hpp"
 #include "game/enemies/books/book.hpp"
 #include "game/enemies/books/electric_book.hpp"
@@ -87,7 +91,7 @@ eng::Object* bossNow(eng::World& world) {
 // The shadow tokens of a fight, each life from its hand-out to its touch or its going.
 class TokenLedger {
 public:
-    void observe(eng::World& world, float cameraX, std::vector<eng::Vec2>& out, float sign) {
+    void observe(eng::World& world, float cameraX, float frameTime, std::vector<View::Token>& out, float sign) {
         ++frame_;
         out.clear();
         for (game::PowerUp* token : world.findComponents<game::PowerUp>()) {
@@ -97,13 +101,18 @@ public:
                 if (life.lastFrame != 0) close(life);
                 life = Life{};
             }
-            life.lastFrame = frame_;
             const eng::Vec3 p = token->gameObject().position();
+            eng::Vec2 velocity{};
+            if (life.lastFrame == frame_ - 1 && frameTime > 0)
+                velocity = (eng::Vec2{p.x, p.y} - life.last) / frameTime;
+            life.lastFrame = frame_;
+            life.last = {p.x, p.y};
+            const auto* area = token->gameObject().get<eng::CircleCollider2D>();
             const bool onScreen = std::abs(p.x - cameraX) < kHalfView;
             life.shown = life.shown || onScreen;
-            life.inReach = life.inReach || (onScreen && std::abs(p.y) < kReachable);
+            life.inReach = life.inReach || (onScreen && std::abs(p.y) < kHighestBunny + (area ? area->radius : 0));
             life.taken = life.taken || !token->canCollide;
-            if (token->canCollide) out.push_back({p.x, p.y * sign});
+            if (token->canCollide) out.push_back({{p.x, p.y * sign}, {velocity.x, velocity.y * sign}});
         }
         for (auto& [t, life] : lives_)
             if (life.lastFrame != 0 && life.lastFrame != frame_) {
@@ -120,10 +129,12 @@ public:
 
 private:
     static constexpr float kHalfView = 9.6f;
-    // The highest the bunny's middle gets under a ceiling, its reach and a token's.
-    static constexpr float kReachable = 6.05f + 0.34f + 0.9f;
+    // The highest the bunny's middle gets under a ceiling, and its reach: a token whose hit area comes
+    // nearer the line than this can be touched.
+    static constexpr float kHighestBunny = 6.05f + 0.34f;
     struct Life {
         long lastFrame = 0;
+        eng::Vec2 last;  // where it was a frame ago
         bool shown = false, inReach = false, taken = false;
     };
     void close(const Life& life) {
@@ -141,12 +152,7 @@ public:
     void observe(eng::World& world, bool mirrored, bool striking) {
         ++frame_;
         auto see = [&](const void* enemy, const eng::Object& o, const game::EnemyHealth& health) {
-            Life& life = lives_[enemy];
-            if (life.lastFrame != frame_ - 1) {  // a new life (a recycled copy shows again as new)
-                if (life.lastFrame != 0) close(life);
-                life = Life{};
-            }
-            life.lastFrame = frame_;
+            Life& life = seen(enemy);
             life.inReach = life.inReach || (striking && (o.position().y <= 0) == mirrored);
             life.hit = life.hit || health.Hit || health.CanSpawnHeal;
         };
@@ -158,6 +164,7 @@ public:
         // The pooled drifting and biting plants are enemies too, from their hand-out until they leave.
         for (game::GyratoryPlant* p : world.findComponents<game::GyratoryPlant>())
             if (p->myEnemyHealth && p->myEnemyHealth->health > 0) see(p, p->gameObject(), *p->myEnemyHealth);
+        if (fight) seeTheFight(world, mirrored, striking);
         for (auto& [e, life] : lives_)
             if (life.lastFrame != 0 && life.lastFrame != frame_) {
                 close(life);
@@ -170,6 +177,7 @@ public:
         lives_.clear();
     }
     int shown = 0, inReach = 0, hit = 0;
+    bool fight = false;
 
 private:
     struct Life {
@@ -177,6 +185,40 @@ private:
         bool inReach = false;
         bool hit = false;
     };
+    Life& seen(const void* enemy) {
+        Life& life = lives_[enemy];
+        if (life.lastFrame != frame_ - 1) {  // a new life (a recycled copy shows again as new)
+            if (life.lastFrame != 0) close(life);
+            life = Life{};
+        }
+        life.lastFrame = frame_;
+        return life;
+    }
+    // A standing fight's enemies are its mages, each from the moment its hit area is on until it is
+    // gone, and the hands that show out of their portals. A mage stands on the line, so it is in reach
+    // from the world its hit area reaches into, and only while no shield swallows the shots; no power
+    // hurts a hand, so a hand is never in reach: it counts among the enemies shown, not in the share.
+    void seeTheFight(eng::World& world, bool mirrored, bool striking) {
+        for (eng::Object* o : world.findAllWithTag("Enemy")) {
+            auto* health = o->get<game::EnemyHealth>();
+            auto* area = o->get<eng::CircleCollider2D>();
+            if (!health || !health->isBoss || !area || o->get<game::Boss>()) continue;
+            if (!o->activeInHierarchy() || !area->enabled() || health->health <= 0) continue;
+            const float y = o->position().y, reach = area->radius * std::abs(o->lossyScale().y);
+            const bool inWorld = mirrored ? y - reach < 0 : y + reach > 0;
+            const auto* shield = o->getInChildren<game::ShadowShield>();
+            const bool guarded = shield && shield->gameObject().activeInHierarchy() && shield->isShielded;
+            Life& life = seen(o);
+            life.inReach = life.inReach || (striking && inWorld && !guarded);
+            life.hit = life.hit || health->Hit || health->CanSpawnHeal;
+        }
+        auto showing = [&](const eng::Component& hand) {
+            const auto* look = hand.gameObject().get<eng::SpriteRenderer>();
+            if (hand.gameObject().activeInHierarchy() && look && look->enabled()) seen(&hand);
+        };
+        for (game::BlueHand* h : world.findComponents<game::BlueHand>()) showing(*h);
+        for (game::ShadowMageHand* h : world.findComponents<game::ShadowMageHand>()) showing(*h);
+    }
     void close(const Life& life) {
         ++shown;
         inReach += life.inReach;
@@ -286,14 +328,17 @@ private:
     std::unordered_map<const eng::Object*, eng::Vec2> seen_, last_;
 };
 
+// A shot this long is a beam across the screen; its middle is far from where it burns the bunny.
+constexpr float kBeamHalfLength = 5;
+
 void traceHit(std::FILE* out, uint64_t seed, const View& view) {
     std::fprintf(out, "seed %llu t %.2f bunny (%.2f, %.2f) rise %.2f%s:", static_cast<unsigned long long>(seed), view.time,
                  view.at.x, view.at.y, view.riseVelocity, view.mirrored ? " mirrored" : "");
     for (const Threat& t : view.threats) {
         const eng::Vec2 d = t.at - view.at;
+        const char* what = t.body() ? "enemy" : (t.half.x > kBeamHalfLength ? "beam" : "shot");
         if (std::abs(d.x) < 3 && std::abs(d.y) < 3)
-            std::fprintf(out, " %s (%+.2f, %+.2f) v (%.1f, %.1f)", t.body() ? "enemy" : "shot", d.x, d.y, t.velocity.x,
-                         t.velocity.y);
+            std::fprintf(out, " %s (%+.2f, %+.2f) v (%.1f, %.1f)", what, d.x, d.y, t.velocity.x, t.velocity.y);
     }
     std::fprintf(out, "\n");
 }
@@ -342,6 +387,7 @@ Outcome playStage(const StageSetup& setup, Player& player) {
     const game::GameManager* manager = world.findComponent<game::GameManager>();
     out.fight = manager && manager->FinalBoss;
     const bool bossStage = setup.stage == 3 || out.fight;
+    ledger.fight = out.fight;
     TokenLedger tokens;
     eng::Object* camera = world.find("Main Camera");
     double gameSeconds = 0;  // the stage's own timer stands still while the hearts are out
@@ -376,7 +422,7 @@ Outcome playStage(const StageSetup& setup, Player& player) {
             view.bossOut = true;
             view.boss = {b.x, b.y * sign};
         }
-        if (out.fight) tokens.observe(world, camera ? camera->position().x : p.x, view.tokens, sign);
+        if (out.fight) tokens.observe(world, camera ? camera->position().x : p.x, view.frameTime, view.tokens, sign);
 
         const Intent intent = player.decide(view, random);
         hold.want(world, intent.hold);

@@ -66,7 +66,11 @@ struct View {
     bool bossOut = false;
     eng::Vec2 boss;           // the boss, height-signed, when out
     // A fight's shadow tokens still to be taken, height-signed: those of the other world read below 0.
-    std::vector<eng::Vec2> tokens;
+    struct Token {
+        eng::Vec2 at;
+        eng::Vec2 velocity;  // world units per second, from the last frame
+    };
+    std::vector<Token> tokens;
 };
 
 struct Intent {

@@ -24,16 +24,18 @@ void PowerUp::onStart() {
     tokenTag = tags::kShadowTokenArrow;
 }
 
+// The drift and the bob are in the frame of the token's container: a fight that rides along with the
+// camera carries its tokens, so they cross its screen as slowly as they would cross a still one.
 void PowerUp::OnObjectSpawn() {
     canCollide = true;
     frequency = magnitude = speed = 1;
-    pos = gameObject().position();
-    axis = gameObject().up();
+    pos = gameObject().localPosition();
+    axis = gameObject().localRotation() * eng::Vec3::up();
 }
 
 void PowerUp::update() {
     pos += eng::Vec3{-1, 0, 0} * (time().deltaTime() * speed);
-    gameObject().setPosition(pos + axis * (std::sin(float(time().time()) * frequency) * magnitude));
+    gameObject().setLocalPosition(pos + axis * (std::sin(float(time().time()) * frequency) * magnitude));
 }
 
 void PowerUp::onTriggerEnter(eng::Collider& other) {

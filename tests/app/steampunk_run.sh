@@ -24,7 +24,9 @@ fail=0
 check() { [ "$(field "$1")" = "$2" ] || { echo "$1 is $(field "$1"), expected $2"; fail=1; }; }
 check SavedLevelIndicator 6
 check SavedLevelCount 1
-check levelReached 6
+# The script plays on in the Final Battle, which an immortal player may beat in the seconds left.
+reached=$(field levelReached)
+[ "$reached" = 6 ] || [ "$reached" = 7 ] || { echo "levelReached is $reached, expected 6 or 7"; fail=1; }
 crystals=$(field Crystals)
 python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) >= 65 else 1)" "$crystals" || { echo "only $crystals crystals"; fail=1; }
 grep -q "scene loaded: Level 6 (FinalBattle)" "$work/log.txt" || { echo "the Final Battle never loaded"; fail=1; }

@@ -45,6 +45,7 @@ protected:
             pool.tag = tag;
             pool.prefab = prefab;
             pool.size = 2;
+            pool.Parent = true;  // in a container, as a level hands them out
             p.pools.push_back(std::move(pool));
         }
         pooler = &p;
@@ -126,6 +127,32 @@ TEST_F(ShadowToken, AnUntouchedTokenDriftsLeftBobbing) {
     ASSERT_NE(token, nullptr);
     seconds(2);
     EXPECT_NEAR(token->get<game::PowerUp>()->pos.x, 58, 0.05);
+    EXPECT_NEAR(token->position().y, 3 + std::sin(float(world->clock().time())), 0.05);
+}
+
+// Moves its object right at a fight's riding pace.
+class Rides : public eng::Component {
+public:
+    static constexpr float kSpeed = 10;
+    void update() override {
+        eng::Vec3 p = gameObject().position();
+        p.x += kSpeed * time().deltaTime();
+        gameObject().setPosition(p);
+    }
+};
+
+// A fight that rides with the camera carries its tokens' container: a token then drifts and bobs across
+// the fight's screen, not the world's, and the player sees it come on slowly.
+TEST_F(ShadowToken, ATokenInACarriedContainerDriftsAcrossTheCarriersFrame) {
+    eng::Object* container = world->find("ShadowToken Container");
+    ASSERT_NE(container, nullptr);
+    eng::Object& rider = world->create("Rider");
+    rider.add<Rides>();
+    container->setParent(&rider, true);
+    eng::Object* token = pooler->SpawnFromPool("ShadowToken", {60, 3, 0}, {});
+    ASSERT_NE(token, nullptr);
+    seconds(2);
+    EXPECT_NEAR(token->position().x - rider.position().x, 60 - 2, 0.05);
     EXPECT_NEAR(token->position().y, 3 + std::sin(float(world->clock().time())), 0.05);
 }
 

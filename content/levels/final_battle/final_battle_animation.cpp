@@ -122,12 +122,12 @@ std::shared_ptr<const eng::AnimationGraph> shadowMageGraph() {
 
 std::shared_ptr<const eng::AnimationGraph> laserGraph() {
     static const auto graph = [] {
-        // The beam comes as a thin line across the screen and swells to full width over most of a second,
-        // so it never lands unseen on a bunny in its way; it flickers at full width while it burns, then
-        // narrows to nothing.
-        auto charge = ClipBuilder("LaserCharge", 0.8f)
-                          .scale({{0, {1, 0.05f, 1}}, {0.65f, {1, 0.12f, 1}}, {0.8f, kRest}})
-                          .alpha({{0, 0.5f}, {0.65f, 0.7f}, {0.8f, 0.95f}})
+        // The beam comes as a thin line across the screen for two seconds before it swells to full width,
+        // so a bunny in its way has time to leave it; it flickers at full width while it burns, then
+        // narrows to a hairline in half a second and fades.
+        auto charge = ClipBuilder("LaserCharge", 2.0f)
+                          .scale({{0, {1, 0.05f, 1}}, {1.85f, {1, 0.12f, 1}}, {2.0f, kRest}})
+                          .alpha({{0, 0.5f}, {1.85f, 0.7f}, {2.0f, 0.95f}})
                           .build();
         auto beam = ClipBuilder("LaserBeam", 0.24f)
                         .loop()
@@ -135,7 +135,7 @@ std::shared_ptr<const eng::AnimationGraph> laserGraph() {
                         .alpha({{0, 0.95f}, {0.12f, 0.8f}, {0.24f, 0.95f}})
                         .build();
         auto closing = ClipBuilder("LaserClose", 1.5f)
-                           .scale({{0, kRest}, {1.5f, {1, 0.02f, 1}}})
+                           .scale({{0, kRest}, {0.5f, {1, 0.02f, 1}}})
                            .alpha({{0, 0.9f}, {1.5f, 0}})
                            .build();
         auto off = ClipBuilder("LaserOff", 1).alpha({{0, 0}}).build();

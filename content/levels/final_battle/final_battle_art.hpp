@@ -29,7 +29,7 @@ inline constexpr SpriteArt kLaser{"sprites/final_battle/shadow_laser.svg", {22, 
 inline constexpr SpriteArt kShadowPortal{"sprites/final_battle/shadow_portal.svg", {1.5f, 1.5f}, 8};
 inline constexpr SpriteArt kShadowHand{"sprites/final_battle/shadow_hand.svg", {1.2f, 1.0f}, 12};
 inline constexpr SpriteArt kShadowMissile{"sprites/final_battle/shadow_missile.svg", {0.9f, 0.4f}, 15};
-inline constexpr SpriteArt kToken{"sprites/final_battle/shadow_token.svg", {0.9f, 0.9f}, 16};
+inline constexpr SpriteArt kToken{"sprites/final_battle/shadow_token.svg", {1.4f, 1.4f}, 16};
 inline constexpr SpriteArt kArrow{"sprites/final_battle/shadow_arrow.svg", {1.2f, 0.45f}, 16};
 
 inline constexpr std::string_view kMageMissileSound = "MageMissle";

@@ -39,7 +39,7 @@ LevelContent makeLevel() {
     l.stages[0] = {handGroupNames(false), handGroupNames(true)};
     // Seven hands, each throwing at most every 2.5 s, missiles living 3 s: about nine out at once.
     l.pools = {{std::string(game::blue_mage_names::kMageMissleTag), 12},
-               {"ShadowToken", 4},
+               {kShadowTokenTag, 6},
                {std::string(game::tags::kShadowTokenArrow), 3}};
     l.registerTemplates = registerFinalBattleTemplates;
     l.buildFight = buildFight;

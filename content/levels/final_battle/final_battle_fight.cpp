@@ -197,7 +197,9 @@ void buildShadowMage(Object& root, const FightSetUp& setUp, FinalBattleFight& fi
     mage.fadeToWhite = setUp.fadeToWhite;
     mage.minYPos = -4.2f;
     mage.maxYPos = 4.2f;
-    mage.Speed = 1.1f;
+    // Slow enough that its beam sweeps a height now and then rather than raking the line, where a bunny
+    // carried through the rifts passes most of its time.
+    mage.Speed = 0.6f;
     mage.TransformDissolve = 1;
     mage.HealthSlider = bar;
     mage.ShadowMageHealth = &health;
@@ -229,6 +231,9 @@ FinalBattleFight buildFinalBattleFight(eng::World& world, const FightSetUp& setU
         // The hands' missiles fly in the fight's frame: slow toward the character, and able to catch the
         // mage when a kick sends one back.
         rider.add<game::PoolCarrier>().tag = std::string(game::blue_mage_names::kMageMissleTag);
+        // The shadow tokens drift across the fight's screen, not the world's: each stays in view long
+        // enough to be flown to.
+        rider.add<game::PoolCarrier>().tag = std::string(kShadowTokenTag);
     }
     Object& root = *arena;
     fight.root = &rider;

@@ -29,7 +29,7 @@ class SpawnHand;
 namespace content::final_battle {
 
 inline constexpr float kBlueMageHealth = 220;
-inline constexpr float kShadowMageHealth = 300;
+inline constexpr float kShadowMageHealth = 120;
 
 struct FightSetUp {
     eng::Object* camera = nullptr;          // the rig follows it along x

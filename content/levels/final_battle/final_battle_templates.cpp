@@ -32,8 +32,6 @@ using eng::Object;
 using eng::Vec2;
 using eng::Vec3;
 
-constexpr const char* kTokenTag = "ShadowToken";
-
 std::string prefab(std::string_view name) { return "Prefabs/" + std::string(name); }
 
 void hurts(Object& o) {
@@ -124,8 +122,9 @@ void buildGroup(Object& root, const GroupShape& shape, bool below) {
 
 void buildToken(Object& root) {
     art::sprite(root, art::kToken);
-    // Generous: a token bobbing at the top of its range still comes within the character's reach.
-    circle(root, 0.9f);
+    // Generous: a token bobbing at the top of its range still comes within the character's reach, and
+    // one passing over a bunny low in its world is taken by a short climb.
+    circle(root, 1.5f);
     root.add<eng::Animator>().graph = tokenGraph();
     root.add<game::PowerUp>();
 }
@@ -163,12 +162,12 @@ void registerFinalBattleTemplates(eng::Templates& templates) {
             templates.add(prefab(name), {name, [&shape, below](Object& root) { buildGroup(root, shape, below); },
                                          /*recycle=*/true});
         }
-    templates.add(prefab(kTokenTag), {kTokenTag, buildToken});
+    templates.add(prefab(kShadowTokenTag), {kShadowTokenTag, buildToken});
     templates.add(prefab(game::tags::kShadowTokenArrow), {std::string(game::tags::kShadowTokenArrow), buildArrow});
 }
 
 std::vector<game::ObjectPooler::pool> finalBattlePools(eng::Templates& templates) {
-    if (!templates.contains(prefab(kTokenTag))) registerFinalBattleTemplates(templates);
+    if (!templates.contains(prefab(kShadowTokenTag))) registerFinalBattleTemplates(templates);
     auto entry = [&](std::string_view tag, int size, bool parent) {
         game::ObjectPooler::pool p;
         p.tag = std::string(tag);
@@ -178,7 +177,7 @@ std::vector<game::ObjectPooler::pool> finalBattlePools(eng::Templates& templates
         return p;
     };
     // Seven hands, each throwing at most every 2 s, missiles living 3 s: eleven can be out at once.
-    return {entry(game::blue_mage_names::kMageMissleTag, 12, true), entry(kTokenTag, 4, false),
+    return {entry(game::blue_mage_names::kMageMissleTag, 12, true), entry(kShadowTokenTag, 6, true),
             entry(game::tags::kShadowTokenArrow, 3, false)};
 }
 

@@ -14,6 +14,8 @@ class Templates;
 
 namespace content::final_battle {
 
+inline constexpr const char* kShadowTokenTag = "ShadowToken";
+
 // The groups "Enemy Spawner (Up)" sends (above the line) and "Enemy Spawner (Down)" (below it).
 std::vector<std::string> handGroupNames(bool below);
 
