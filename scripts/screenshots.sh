@@ -135,7 +135,7 @@ fight=$(cat tests/app/final_battle_run.script)
 ending_save final-battle-hands
 shot final-battle-hands "Main Menu" 67.05 "$fight\n" --test-option immortal
 ending_save final-battle-shield
-shot final-battle-shield "Main Menu" 144.6 "$fight\n" --test-option immortal
+shot final-battle-shield "Main Menu" 121.5 "$fight\n" --test-option immortal
 mkdir -p "$data/credits-es"
 printf '%s' '{"Crystals": 35, "levelReached": 7, "LanguageSelect": 1, "languageSelected": true}' > "$data/credits-es/player.text"
 shot credits-es Credits 11.5 ""
