@@ -59,15 +59,15 @@ constexpr BannerRow kBanners[] = {
     {"Library", {"The Library", "La Biblioteca", "La Bibliothèque"},
      {"the Wyrm awaits", "el Wyrm te espera", "le Wyrm vous attend"}},
     {"Dungeon", {"The Dungeon", "La Mazmorra", "Le Donjon"},
-     {"the Wyrm awaits", "el Wyrm te espera", "le Wyrm vous attend"}},
+     {"the mage goblin awaits", "el mago goblin te espera", "le mage gobelin vous attend"}},
     {"FrozenRoom", {"The Frozen Room", "La Sala Helada", "La Salle Gelée"},
-     {"the Wyrm awaits", "el Wyrm te espera", "le Wyrm vous attend"}},
+     {"the Yeti awaits", "el Yeti te espera", "le Yéti vous attend"}},
     {"InnerJungle", {"The Inner Jungle", "La Jungla Interior", "La Jungle Intérieure"},
      {"the carnivorous plant awaits", "la planta carnívora te espera", "la plante carnivore vous attend"}},
     {"SteampunkPortalRoom", {"The Portal Workshop", "El Taller de Portales", "L'Atelier des Portails"},
-     {"the Wyrm awaits", "el Wyrm te espera", "le Wyrm vous attend"}},
+     {"the clockwork griffin awaits", "el grifo mecánico te espera", "le griffon mécanique vous attend"}},
     {"FinalBattle", {"The Final Battle", "La Batalla Final", "La Bataille Finale"},
-     {"the Wyrm awaits", "el Wyrm te espera", "le Wyrm vous attend"}},
+     {"the shadow mage awaits", "el mago de las sombras te espera", "le mage des ombres vous attend"}},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The level's language table: the stage banner and the pause menu speak the saved language.
 
+#include "content/common/level_language.hpp"
+#include "content/levels/level_table.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/text.hpp"
 #include "game/state/game_stats.hpp"
@@ -33,6 +35,35 @@ TEST_F(LevelLanguage, TheStageBannerNamesLevelAndStageInTheSavedLanguage) {
         SCOPED_TRACE(c.banner);
         openLevel(c.level, c.stage, [&](game::GameStats& s) { s.LanguageSelect = c.language; });
         EXPECT_EQ(textAt(*world, "UI/Stage Banner"), c.banner);
+    }
+}
+
+// Each level's banner rows were first copied from the Library's: a boss stage must announce its own boss.
+TEST(LevelBanners, EveryBossStageAnnouncesItsOwnBossInEveryLanguage) {
+    struct Case {
+        int level;
+        std::array<const char*, 3> banner;  // English, Spanish, French
+    };
+    const Case cases[] = {
+        {1, {"The Library - the Wyrm awaits", "La Biblioteca - el Wyrm te espera", "La Bibliothèque - le Wyrm vous attend"}},
+        {2, {"The Dungeon - the mage goblin awaits", "La Mazmorra - el mago goblin te espera",
+             "Le Donjon - le mage gobelin vous attend"}},
+        {3, {"The Frozen Room - the Yeti awaits", "La Sala Helada - el Yeti te espera", "La Salle Gelée - le Yéti vous attend"}},
+        {4, {"The Inner Jungle - the carnivorous plant awaits", "La Jungla Interior - la planta carnívora te espera",
+             "La Jungle Intérieure - la plante carnivore vous attend"}},
+        {5, {"The Portal Workshop - the clockwork griffin awaits", "El Taller de Portales - el grifo mecánico te espera",
+             "L'Atelier des Portails - le griffon mécanique vous attend"}},
+        {6, {"The Final Battle - the shadow mage awaits", "La Batalla Final - el mago de las sombras te espera",
+             "La Bataille Finale - le mage des ombres vous attend"}},
+    };
+    for (const content::LevelContent& level : content::levelTable()) {
+        SCOPED_TRACE("level " + std::to_string(level.level));
+        const Case* expected = nullptr;
+        for (const Case& c : cases)
+            if (c.level == level.level) expected = &c;
+        ASSERT_NE(expected, nullptr) << "a level without its boss line here";
+        const std::array<std::string, 3> lines = content::stageBannerLines(level.bannerKey, 3);
+        for (size_t language = 0; language < lines.size(); ++language) EXPECT_EQ(lines[language], expected->banner[language]);
     }
 }
 
