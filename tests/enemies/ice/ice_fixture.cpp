@@ -16,11 +16,13 @@ void IceFixture::SetUp() {
     content::frozen_room::registerIceTemplates(world->templates());
     content::frozen_room::registerYetiTemplates(world->templates());
     const eng::Templates& t = world->templates();
-    makePool({poolOf("SnakeWarning", *t.find("Prefabs/SnakeWarning"), 3),
-              poolOf("Snake", *t.find("Prefabs/Snake"), 3),
-              poolOf("IcePunch", *t.find("Prefabs/IcePunch"), 2),
-              poolOf("IceLanceYeti", *t.find("Prefabs/IceLanceYeti"), 3),
-              poolOf("Heal", kHeal, 4)});
+    std::vector<game::ObjectPooler::pool> pools = {poolOf("SnakeWarning", *t.find("Prefabs/SnakeWarning"), 3),
+                                                   poolOf("Snake", *t.find("Prefabs/Snake"), 3),
+                                                   poolOf("IcePunch", *t.find("Prefabs/IcePunch"), 2),
+                                                   poolOf("IceLanceYeti", *t.find("Prefabs/IceLanceYeti"), 3),
+                                                   poolOf("Heal", kHeal, 4)};
+    std::erase_if(pools, [&](const game::ObjectPooler::pool& p) { return p.tag == poolLeftOut; });
+    makePool(std::move(pools));
     player = &world->create("Character");
     player->tag = "Player";
     cha = &player->add<game::character>();

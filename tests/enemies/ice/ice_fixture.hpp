@@ -5,6 +5,7 @@
 
 #include "enemies/common/enemy_fixture.hpp"
 
+#include <string>
 #include <vector>
 
 namespace game {
@@ -17,6 +18,8 @@ class IceFixture : public enemytest::EnemyFixture {
 protected:
     eng::Object* player = nullptr;
     game::character* cha = nullptr;
+    // Set before SetUp: the pool of this tag is left out of the scene.
+    std::string poolLeftOut;
 
     void SetUp() override;
     // Puts the character at `where`, in the mirrored world when `top` is set.
