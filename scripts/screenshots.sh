@@ -141,8 +141,8 @@ printf '%s' '{"Crystals": 35, "levelReached": 7, "LanguageSelect": 1, "languageS
 shot credits-es Credits 11.5 ""
 # The Dungeon, from a run saved at the start of each of its stages (7 hearts, 40 dark mana), continued
 # from the main menu with the character immortal and a steady rise and sink: a shaman
-# with the electric book it has just summoned, the mirrored world's ray carrier firing both beams with
-# the bunny in the free lane between them, and the mage goblin throwing a fire ball between his trolls.
+# with the shield bearer it has just summoned, the mirrored world's ray carrier firing both beams with
+# the bunny in the free lane under them, and the mage goblin throwing a fire ball between his trolls.
 dungeon_save() {  # name stage
   mkdir -p "$data/$1"
   python3 - "$2" > "$data/$1/player.text" <<'PY'

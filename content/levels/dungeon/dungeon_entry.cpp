@@ -44,16 +44,16 @@ LevelContent makeLevel() {
     l.bossName = std::string(kMageGoblin);
     // Each world has a shaman through both timed stages; in the second a ray carrier stands in each
     // world as well, firing half a cycle after the other's.
-    // The shamans stand right of the middle, clear of the herds and of the HUD's corners, and low
-    // enough that their bars and their summons' stay under the HUD's top row.
-    const std::vector<StandingEnemy> shamans = {{kShamanGoblin, {1.5f, 4.7f, 0}},
-                                                {mirrored(kShamanGoblin), {1.5f, -4.7f, 0}}};
+    // The shamans stand low behind the herds, near the right edge: what they summon comes out in the
+    // low lanes, where a bunny that keeps near the floor can shoot it, behind the herds' front rows.
+    const std::vector<StandingEnemy> shamans = {{kShamanGoblin, {5.2f, 1.4f, 0}},
+                                                {mirrored(kShamanGoblin), {5.2f, -1.4f, 0}}};
     l.stages[0].standing = shamans;
     l.stages[1].standing = shamans;
-    // Beams 2.4 and 5.6 from the line: while they stand, the wide lane along the floor and the one
-    // in the middle stay open.
-    l.stages[1].standing.push_back({kRayCarrier, {7.4f, 4.0f, 0}, false});
-    l.stages[1].standing.push_back({mirrored(kRayCarrier), {7.4f, -4.0f, 0}, false});
+    // Beams 3.2 and 6.0 from the line: while they stand, the wide lane along the floor and the one
+    // in the middle stay open, and a rift's lift (to about 2.4) carries the bunny under the lower one.
+    l.stages[1].standing.push_back({kRayCarrier, {7.4f, 4.6f, 0}, false});
+    l.stages[1].standing.push_back({mirrored(kRayCarrier), {7.4f, -4.6f, 0}, false});
     l.registerTemplates = registerTemplates;
     return l;
 }

@@ -51,7 +51,7 @@ std::shared_ptr<const eng::AnimationGraph> archerGraph() {
                         .scale({{0, kRest}})
                         .color({{0, Color::white()}})
                         .sprites({{0, stand}})
-                        .event(0.05f, "AttackTime")
+                        .event(kArcherAimTime, "AttackTime")
                         .build();
         auto attack = ClipBuilder("Attack", kArcherAttackLength)
                           .scale({{0, kRest}, {0.25f, {1.06f, 0.95f, 1}}, {0.32f, {0.94f, 1.05f, 1}},

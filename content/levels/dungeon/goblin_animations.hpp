@@ -28,6 +28,8 @@ std::shared_ptr<const eng::AnimationGraph> moneyBagGraph();
 // Moments of the clips that tests and tuning read.
 inline constexpr float kGoblinSpawnLength = 0.35f;
 inline constexpr float kArcherIdleLength = 1.0f;
+// An archer takes its aim this far into its idle sway before its countdown starts.
+inline constexpr float kArcherAimTime = 0.8f;
 inline constexpr float kArcherAttackLength = 0.6f;
 inline constexpr float kArcherArrowTime = 0.3f;
 inline constexpr float kArcherWearTime = 0.4f;

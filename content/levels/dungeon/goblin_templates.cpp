@@ -44,7 +44,7 @@ void archer(Object& root, bool mirrored) {
     root.add<game::ArcherGoblin>();
     root.add<game::EnemyHealth>();
     root.add<game::Proyectile>();
-    triggerBox(root, {1.0f, 1.25f});  // the bow and the hood are part of what a shot should strike
+    triggerBox(root, {1.1f, 1.45f});  // the bow, the hood and the feet are part of what a shot should strike
     Object& picture = goblinPicture(root, art::kArcher, art::kArcherSize, mirrored, archerGraph(), true);
     addEnemyHealthBar(root, barHeight(0.85f, mirrored), picture.get<eng::SpriteRenderer>());
 }
@@ -132,22 +132,23 @@ struct Herd {
     std::vector<Member> members;
 };
 
-// Shield bearers stand in front (to the left), archers shoot past them. Each herd covers a high, a
-// middle or a low lane with its arrows, so that no height is safe for long, and leaves others free:
-// from the spawner's place 3.5 from the line, an offset of -2.8 shoots just over it, through a
-// character that rests on the line.
+// Most herds send a low archer in front: from the spawner's place 3.5 from the line, an offset of
+// -2.8 shoots just over it, through a character that rests on the line. Shield bearers stand low
+// behind or before it, where a bunny flying near the floor can strike them. The first stage keeps to
+// the low lanes; in the second the archers further back cover a middle or a high lane as well, so
+// that no height is safe for long while others stay free.
 const std::vector<Herd>& herds() {
     using K = Kind;
     static const std::vector<Herd> all = {
-        {"GoblinHerd/Archer Pair", 1, {{K::Archer, {0, 0.6f}}, {K::Archer, {1.3f, -2.8f}}}},
-        {"GoblinHerd/Shield And Archer", 1, {{K::Shield, {0, 0.4f}}, {K::Archer, {1.6f, -2.8f}}}},
-        {"GoblinHerd/Low Guard", 1, {{K::Shield, {0, -1.2f}}, {K::Archer, {1.5f, -2.8f}}, {K::Archer, {1.9f, 1.3f}}}},
-        {"GoblinHerd/High Archers", 2, {{K::Archer, {0, 0.6f}}, {K::Archer, {1.3f, 1.6f}}}},
-        {"GoblinHerd/Low Pair", 2, {{K::Archer, {0, -2.8f}}, {K::Archer, {1.3f, 0.6f}}}},
+        {"GoblinHerd/Archer Pair", 1, {{K::Archer, {0, -2.8f}}, {K::Archer, {1.3f, -2.0f}}}},
+        {"GoblinHerd/Shield And Archer", 1, {{K::Archer, {0, -2.8f}}, {K::Shield, {1.4f, -2.1f}}}},
+        {"GoblinHerd/Low Guard", 1, {{K::Archer, {0, -2.8f}}, {K::Shield, {1.0f, -1.9f}}, {K::Archer, {1.9f, -2.8f}}}},
+        {"GoblinHerd/High Archers", 2, {{K::Shield, {0, -2.3f}}, {K::Archer, {1.2f, 0.6f}}, {K::Archer, {1.6f, 1.6f}}}},
+        {"GoblinHerd/Low Pair", 2, {{K::Archer, {0, -2.8f}}, {K::Shield, {1.0f, -2.1f}}, {K::Archer, {1.4f, 0.6f}}}},
         {"GoblinHerd/Shielded Archers", 2,
-         {{K::Shield, {0, 0}}, {K::Archer, {1.5f, 1.5f}}, {K::Archer, {1.6f, -2.8f}}}},
-        {"GoblinHerd/Phalanx", 2, {{K::Shield, {0, 1.2f}}, {K::Shield, {0.3f, -1.6f}}, {K::Archer, {1.7f, -2.8f}}}},
-        {"GoblinHerd/Watch", 2, {{K::Shield, {0, 0.8f}}, {K::Archer, {1.4f, -0.7f}}, {K::Archer, {1.8f, 1.9f}}}},
+         {{K::Shield, {0, -2.3f}}, {K::Archer, {1.5f, 1.5f}}, {K::Archer, {1.6f, -2.8f}}}},
+        {"GoblinHerd/Phalanx", 2, {{K::Shield, {0, -2.3f}}, {K::Shield, {0.3f, 0.4f}}, {K::Archer, {1.7f, 0.9f}}}},
+        {"GoblinHerd/Watch", 2, {{K::Archer, {0, -2.8f}}, {K::Shield, {1.2f, -2.1f}}, {K::Archer, {1.8f, 1.9f}}}},
     };
     return all;
 }
@@ -170,8 +171,11 @@ void buildHerd(Object& root, const Herd& h, bool mirrored) {
 }  // namespace
 
 std::vector<std::string> shamanSummons(bool mirrored) {
-    if (mirrored) return {named(kArcherGoblin, true), named(kShieldGoblin, true)};
-    return {kArcherGoblin, kShieldGoblin, "ElectricBook"};
+    // Shield bearers come most often: they stand in the low lanes the summons come out at and shoot
+    // nothing, so a bunny near the floor has something to strike there without more arrows at it.
+    const std::string shield = named(kShieldGoblin, mirrored);
+    if (mirrored) return {named(kArcherGoblin, true), shield, shield, shield};
+    return {kArcherGoblin, shield, "ElectricBook", shield, shield};
 }
 
 void registerGoblinTemplates(eng::Templates& templates) {

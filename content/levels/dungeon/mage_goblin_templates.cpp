@@ -36,14 +36,14 @@ constexpr const char* kFireBallSprite = "sprites/mage_goblin/goblin_fire_ball.sv
 constexpr eng::Vec2 kMageSize{240.0f / 108, 270.0f / 108};
 constexpr eng::Vec2 kFireBallSize{128.0f / 108, 80.0f / 108};
 // The mage stands well right of the middle, and his trolls (6.2 to his left) stand clear of the
-// character's place at the left of the screen: they throw their slashes from there. He hangs 3.1
+// character's place at the left of the screen: they throw their slashes from there. He hangs 3.35
 // toward the line from his container's 4.95, low enough that his aimed fire balls, aimed where the
 // character is while it flies on, still reach one resting on the line: doing nothing is not safe.
-constexpr eng::Vec3 kBodyAt{1.6f, -3.1f, 0};
-constexpr float kDropTowardLine = 3.1f;
-// A little quicker than the Wyrm's, so that it lands near where it was aimed; thrown from across
-// the screen, it still leaves a moment to get out of its way.
-constexpr float kFireBallSpeed = -18;
+constexpr eng::Vec3 kBodyAt{1.6f, -3.35f, 0};
+constexpr float kDropTowardLine = 3.35f;
+// Quicker than the Wyrm's, so that it lands near where it was aimed; thrown from across the screen,
+// it still leaves a moment to get out of its way.
+constexpr float kFireBallSpeed = -20;
 const eng::Vec3 kRest{1, 1, 1};
 const eng::Vec3 kTiny{0.05f, 0.05f, 1};
 const Color kSmoke{0.6f, 1, 0.6f, 0};
@@ -126,7 +126,7 @@ void buildMage(Object& root) {
     auto& health = body.add<game::EnemyHealth>();
     health.isBoss = true;
     health.maxHealth = kMageFullHealth;
-    auto& box = triggerBox(body, {1.4f, 2.1f}, {0, -0.1f});
+    auto& box = triggerBox(body, {1.4f, 2.6f});  // down to his robe's hem: low carrots meet him too
     body.add<game::Proyectile>();
     auto& look = body.add<eng::SpriteRenderer>();
     look.sprite = kMageSprite;

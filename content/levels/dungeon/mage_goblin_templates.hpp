@@ -16,7 +16,9 @@ class Templates;
 namespace content::dungeon {
 
 inline constexpr std::string_view kMageGoblin = "MageGoblin";
-inline constexpr float kMageFullHealth = 180;
+// His own wear (5 a fire ball, 10 a summoning) alone ends him in under two minutes: short enough for
+// a player who keeps dodging, long enough that one who only waits is worn out first.
+inline constexpr float kMageFullHealth = 140;
 inline constexpr float kMageSpawnSeconds = 0.9f;
 inline constexpr float kMageAttackSeconds = 0.7f;
 inline constexpr float kMageThrowTime = 0.4f;

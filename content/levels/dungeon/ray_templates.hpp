@@ -20,7 +20,7 @@ inline constexpr const char* kRayEmitter = "RayEmitter";
 inline constexpr const char* kRayCarrier = "RayCarrier";
 
 // The carrier's emitters stand this far above and below its centre; each beam is this thick.
-inline constexpr float kEmitterSpacing = 1.6f;
+inline constexpr float kEmitterSpacing = 1.4f;
 inline constexpr float kBeamThickness = 0.42f;
 // How far to the right of its place a carrier waits before it slides in.
 inline constexpr float kCarrierOffstage = 6.0f;

@@ -35,8 +35,9 @@ float side(float y, bool mirrored) { return mirrored ? -y : y; }
 // Where a bat waits before it flies to its perch, from the perch: up and to the right, off the
 // spawner's place, so that it is seen coming.
 constexpr Vec2 kBatComesFrom{3.0f, 2.0f};
-// speed x Acceleration: a dive (and a return) takes 0.83 s.
-constexpr float kBatSpeed = 1, kBatAcceleration = 1.2f;
+// speed x Acceleration: a dive (and a return) takes a second, time enough for a bunny that keeps
+// moving to be elsewhere when the bat arrives; one that rests where it was aimed at is struck.
+constexpr float kBatSpeed = 1, kBatAcceleration = 1.0f;
 
 // The bat's root holds the bat, its perch and its marker; its death takes the root and nothing more.
 void batRoot(Object& root, bool mirrored) {
@@ -147,7 +148,7 @@ const std::vector<Group>& groups() {
         {"IceRoom/Bat Sweep", 2, {{K::Bat, {0, 2.4f}}, {K::Bat, {2.0f, -1.6f}}}},
         {"IceRoom/Golem Pair", 2, {{K::Golem, {0.4f, 0.5f}}, {K::Golem, {2.4f, -1.5f}}}},
         {"IceRoom/Guarded Golem", 2, {{K::Golem, {1.5f, -1.0f}}, {K::Bat, {0, 2.4f}}, {K::Bat, {2.8f, 2.2f}}}},
-        {"IceRoom/Low Golem And Bats", 2, {{K::Golem, {2.0f, -0.3f}}, {K::Bat, {0, -2.2f}}, {K::Bat, {0.8f, 2.4f}}}},
+        {"IceRoom/Low Golem And Bats", 2, {{K::Golem, {2.0f, -0.3f}}, {K::Bat, {0, -2.2f}}}},
     };
     return all;
 }

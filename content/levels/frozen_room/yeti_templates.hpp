@@ -9,7 +9,7 @@ class Templates;
 namespace content::frozen_room {
 
 inline constexpr const char* kYeti = "Yeti";
-inline constexpr float kYetiFullHealth = 220;
+inline constexpr float kYetiFullHealth = 160;
 // The volley's lances fly in the frame of the screen (their pool rides with the spawner places).
 inline constexpr float kYetiLanceSpeed = 7;
 inline constexpr const char* kVolleySound = "IceLanceLaunch";
