@@ -1,9 +1,10 @@
 #include "app/asset_folder.hpp"
 
+#include "engine/platform/asset_files.hpp"
+
 #include <SDL.h>
 
 #include <filesystem>
-#include <system_error>
 
 #ifndef STARHOLLOW_ASSETS_FROM_PROGRAM
 #error "the build names the asset folder relative to the program"
@@ -16,6 +17,8 @@ AssetFolder findAssetFolder(const std::string& requested, const std::string& fro
     std::string why;
     if (!requested.empty()) {
         result.path = requested;
+    } else if (const std::string packaged = eng::packagedAssetFolder(); !packaged.empty()) {
+        result.path = packaged;
     } else if (char* base = SDL_GetBasePath()) {
         // SDL reads the program's real location, links resolved.
         result.path = (std::filesystem::path(base) / fromProgram).lexically_normal().string();
@@ -26,8 +29,7 @@ AssetFolder findAssetFolder(const std::string& requested, const std::string& fro
         result.path = "assets";
     }
     while (result.path.size() > 1 && result.path.back() == '/') result.path.pop_back();
-    std::error_code error;
-    result.found = std::filesystem::is_directory(result.path, error);
+    result.found = eng::assetFolderExists(result.path);
     if (!result.found) {
         result.problem = "Asset folder " + result.path + " not found" + (why.empty() ? "" : " (" + why + ")") +
                          ": images are drawn as stand-ins, texts and sounds are left out";

@@ -1,7 +1,12 @@
 // starhollow: the game. See README.md for the command line.
+//
+// On a phone this is SDL_main (SDL_main.h renames it), called by SDL once the app has started; the
+// command line is then empty and the game starts as a player expects.
 
 #include "app/command_line.hpp"
 #include "app/game_loop.hpp"
+
+#include <SDL_main.h>
 
 #include <cstdio>
 #include <string>

@@ -1,14 +1,13 @@
 #include "engine/audio/audio_clip.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/platform/asset_files.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 namespace eng {
 
@@ -91,8 +90,7 @@ std::string defaultAssetRoot() {
 
 AudioClipCache::AudioClipCache(std::string assetRoot, bool mixerOpen)
     : root_(std::move(assetRoot)), mixerOpen_(mixerOpen) {
-    std::error_code ignored;
-    rootMissing_ = !std::filesystem::is_directory(root_, ignored);
+    rootMissing_ = !assetFolderExists(root_);
 }
 
 std::shared_ptr<const AudioClip> AudioClipCache::load(std::string_view path) {
