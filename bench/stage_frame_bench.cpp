@@ -1,7 +1,8 @@
 // One frame of the Library's stage 1 at its busiest: every pool filled, the character's missiles,
 // radishes, kicks and hit sparks all in flight, forty-odd enemy shots coming, the enemy waves of the
-// stage and the HUD. Measured once on the null backend (logic, physics, animation, everything but the
-// pixels) and once drawn through the software renderer, as the headless screenshots draw.
+// stage and the HUD. Measured on the null backend (logic, physics, animation, everything but the
+// pixels), drawn through the software renderer as the headless screenshots draw, and drawn in a
+// 1280x720 window as a player without a graphics card sees it (Mesa's software OpenGL).
 
 #include "content/content.hpp"
 #include "engine/core/log.hpp"
@@ -9,9 +10,11 @@
 #include "engine/core/world.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/render/null_render_backend.hpp"
+#include "engine/render/sdl_render_backend.hpp"
 #include "game/core/tags.hpp"
 #include "game/core/object_pooler.hpp"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -114,5 +117,36 @@ void BM_BusyLibraryFrameSoftwareRenderer(benchmark::State& state) {
     report(state, stage);
 }
 BENCHMARK(BM_BusyLibraryFrameSoftwareRenderer)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// The window's driver is the environment's: SDL_VIDEODRIVER=offscreen gives a window drawn by Mesa's
+// OpenGL with no display at all, DISPLAY=:N SDL_VIDEODRIVER=x11 one on an X server (Xvfb).
+void BM_BusyLibraryFrameWindow(benchmark::State& state) {
+    eng::log::setQuiet(true);
+    eng::Platform platform(eng::PlatformOptions{.assetDir = STARHOLLOW_ASSET_DIR, .windowWidth = 1280, .windowHeight = 720});
+    if (!platform.hasWindow() || !platform.drawsFrames()) {
+        state.SkipWithError("no window: set SDL_VIDEODRIVER (offscreen, or x11 with a DISPLAY)");
+        return;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(SDL_GetRenderer(platform.window()), &info);
+    state.SetLabel(info.name ? info.name : "?");
+    BusyLibraryStage stage(platform.renderBackend());
+    eng::Input ignored;
+    const eng::SdlTextureCache::Counts before = platform.sdlBackend()->textures().counts();
+    for (auto _ : state) {
+        platform.pollEvents(ignored);
+        stage.step();
+        platform.present();
+    }
+    report(state, stage);
+    const eng::Vec2 canvas = platform.sdlBackend()->canvasPixels();
+    state.counters["canvas_width"] = canvas.x;
+    state.counters["canvas_height"] = canvas.y;
+    // Pictures made while measured: a steady frame should make none.
+    const eng::SdlTextureCache::Counts& after = platform.sdlBackend()->textures().counts();
+    state.counters["rasterised"] = static_cast<double>(after.svgRasterisations - before.svgRasterisations +
+                                                       after.textRasterisations - before.textRasterisations);
+}
+BENCHMARK(BM_BusyLibraryFrameWindow)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -3,10 +3,11 @@
 // data folder. One per run; it never fails to start: a missing video device or renderer is one log
 // line and the game runs headless.
 //
-// Canvas and letterbox: the game draws on a fixed 1920x1080 landscape canvas. The window may have any
-// size and pixel density; the canvas is scaled uniformly to the largest size that fits, centred, with
-// black bars on the two sides that are left over (SDL_RenderSetLogicalSize, set once at start). Touch
-// and mouse positions reach the game in canvas pixels; a press on a bar lands on the nearest canvas edge.
+// Canvas and letterbox: the game draws on a 1920x1080 landscape reference canvas. The window may have
+// any size and pixel density; the canvas is fitted uniformly to the largest size that fits, centred,
+// with black bars on the two sides that are left over (SDL_RenderSetLogicalSize, set once at start),
+// and drawn at that size in the screen's own pixels (see sdl_render_backend.hpp). Touch and mouse
+// positions reach the game in reference pixels; a press on a bar lands on the nearest canvas edge.
 //
 // Also here: the device clocks (device_clock.hpp) and the system language (system_language.hpp).
 //

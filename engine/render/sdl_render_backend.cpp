@@ -14,6 +14,31 @@ namespace {
 
 uint8_t channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
+constexpr float kUv = 1e-6f;
+
+bool same(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
+
+// A quad as drawQuad makes it, standing upright on the screen in one colour.
+bool isUprightQuad(const Vertex* v, int vertexCount, const int* indices, int indexCount) {
+    static constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+    if (vertexCount != 4 || indexCount != 6 || !indices || !std::equal(indices, indices + 6, kQuadIndices)) return false;
+    constexpr float kPx = 0.01f;
+    if (!same(v[0].position.y, v[1].position.y, kPx) || !same(v[3].position.y, v[2].position.y, kPx) ||
+        !same(v[0].position.x, v[3].position.x, kPx) || !same(v[1].position.x, v[2].position.x, kPx))
+        return false;
+    return v[0].color == v[1].color && v[0].color == v[2].color && v[0].color == v[3].color;
+}
+
+// Its texture coordinates run along the screen's axes, within the texture.
+bool hasUprightUv(const Vertex* v) {
+    if (!same(v[0].uv.y, v[1].uv.y, kUv) || !same(v[3].uv.y, v[2].uv.y, kUv) || !same(v[0].uv.x, v[3].uv.x, kUv) ||
+        !same(v[1].uv.x, v[2].uv.x, kUv))
+        return false;
+    auto inUnit = [](float t) { return t >= -kUv && t <= 1.0f + kUv; };
+    return inUnit(v[0].uv.x) && inUnit(v[0].uv.y) && inUnit(v[2].uv.x) && inUnit(v[2].uv.y);
+}
+
+
 }  // namespace
 
 FramePixels::Pixel FramePixels::at(int x, int y) const {
@@ -28,7 +53,29 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, std::string assetDir)
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     softwareTriangles_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    batching_ = !softwareTriangles_;
+    fitCanvasToOutput();
     makeFrameTargets();
+}
+
+bool SdlRenderBackend::fitCanvasToOutput() {
+    int w = 0, h = 0;
+    // Nothing to fit while minimised: the canvas keeps its size until the window is back.
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    const float scale = std::min(float(w) / float(kCanvasWidth), float(h) / float(kCanvasHeight));
+    const int width = std::max(1, static_cast<int>(std::lround(float(kCanvasWidth) * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(float(kCanvasHeight) * scale)));
+    if (width == canvasWidth_ && height == canvasHeight_) return false;
+    canvasWidth_ = width;
+    canvasHeight_ = height;
+    textures_.setPixelScale(float(height) / float(kCanvasHeight));
+    return true;
+}
+
+void SdlRenderBackend::targetFrame(int index) {
+    SDL_SetRenderTarget(renderer_, frames_[index]);
+    // A target starts unscaled; callers draw in reference pixels.
+    SDL_RenderSetScale(renderer_, float(canvasWidth_) / float(kCanvasWidth), float(canvasHeight_) / float(kCanvasHeight));
 }
 
 SdlRenderBackend::~SdlRenderBackend() = default;  // the cache destroys every texture, the canvases too
@@ -42,8 +89,8 @@ TextureId SdlRenderBackend::text(std::string_view utf8, const TextStyle& style) 
 void SdlRenderBackend::makeFrameTargets() {
     SDL_Texture* made[2] = {nullptr, nullptr};
     for (int i = 0; i < 2; ++i) {
-        made[i] = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kCanvasWidth,
-                                    kCanvasHeight);
+        made[i] = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, canvasWidth_,
+                                    canvasHeight_);
         if (!made[i]) break;
         SDL_SetTextureBlendMode(made[i], SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(made[i], SDL_ScaleModeLinear);
@@ -74,19 +121,50 @@ void SdlRenderBackend::makeFrameTargets() {
 
 void SdlRenderBackend::openFrame() {
     if (frameOpen_) return;
+    // Between frames the renderer draws on the screen, whose size is the one to fit.
+    if (fitCanvasToOutput() && frames_[0]) makeFrameTargets();
     frameOpen_ = true;
     current_ = 0;
-    if (frames_[0]) SDL_SetRenderTarget(renderer_, frames_[0]);
+    if (frames_[0]) targetFrame(0);
 }
 
 void SdlRenderBackend::setSuspended(bool suspended) {
     suspended_ = suspended;
     textures_.setSuspended(suspended);
+    if (suspended) {
+        batchVertices_.clear();
+        batchIndices_.clear();
+    }
+}
+
+void SdlRenderBackend::setBatching(bool on) {
+    flushBatch();
+    batching_ = on;
+}
+
+void SdlRenderBackend::flushBatch() {
+    if (!batchIndices_.empty())
+        SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
+                           batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+    batchVertices_.clear();
+    batchIndices_.clear();
+}
+
+void SdlRenderBackend::addToBatch(int vertexCount, const int* indices, int indexCount) {
+    const int corners = indices ? indexCount - indexCount % 3 : vertexCount - vertexCount % 3;
+    // SDL refuses a draw with a corner out of range; in a batch it would take others with it.
+    if (indices)
+        for (int k = 0; k < corners; ++k)
+            if (indices[k] < 0 || indices[k] >= vertexCount) return;
+    const int base = static_cast<int>(batchVertices_.size());
+    batchVertices_.insert(batchVertices_.end(), sdlVertices_.begin(), sdlVertices_.begin() + vertexCount);
+    for (int k = 0; k < corners; ++k) batchIndices_.push_back(base + (indices ? indices[k] : k));
 }
 
 void SdlRenderBackend::clear(Color color) {
     if (suspended_) return;
     openFrame();
+    flushBatch();
     SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
     SDL_RenderClear(renderer_);
 }
@@ -94,16 +172,29 @@ void SdlRenderBackend::clear(Color color) {
 void SdlRenderBackend::drawGeometry(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
                                     int indexCount) {
     if (!vertices || vertexCount <= 0 || suspended_) return;
+    // Before the texture is looked up: a new frame may change the canvas's size, and with it every picture.
+    openFrame();
+    const bool batching = batching_;
+    // Flushed before another texture is made or used, so the batch's own texture is never dropped under it.
+    if (batching && texture != batchId_) flushBatch();
     SDL_Texture* tex = textures_.use(texture);
     if (texture != 0 && !tex) return;  // an unknown id: nothing rather than a flat-coloured block
-    openFrame();
-    if (drawUprightQuad(tex, vertices, vertexCount, indices, indexCount)) return;
+    if (!batching && drawUprightQuad(tex, vertices, vertexCount, indices, indexCount)) return;
     if (sdlVertices_.size() < size_t(vertexCount)) sdlVertices_.resize(size_t(vertexCount));
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
         sdlVertices_[size_t(i)] = SDL_Vertex{{v.position.x, v.position.y},
                                              {channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)},
                                              {v.uv.x, v.uv.y}};
+    }
+    if (batching) {
+        batchId_ = texture;
+        batchTexture_ = tex;
+        const TextureCoverage* coverage = textures_.coverage(texture);
+        if (coverage && isUprightQuad(vertices, vertexCount, indices, indexCount) && addCoveredQuad(*coverage, vertices))
+            return;
+        addToBatch(vertexCount, indices, indexCount);
+        return;
     }
     if (tex && softwareTriangles_ && splitLargeTriangles(tex, vertexCount, indices, indexCount)) {
         SDL_RenderGeometry(renderer_, tex, splitVertices_.data(), static_cast<int>(splitVertices_.size()),
@@ -212,16 +303,47 @@ bool clipCopyAxis(float& start, float& length, float s0, float s1, bool flipped,
 
 }  // namespace
 
+
+bool SdlRenderBackend::addCoveredQuad(const TextureCoverage& coverage, const Vertex* v) {
+    if (!hasUprightUv(v)) return false;
+    const Vec2 p0 = v[0].position, p2 = v[2].position, t0 = v[0].uv, t2 = v[2].uv;
+    if (same(t0.x, t2.x, kUv) || same(t0.y, t2.y, kUv)) return false;
+    // Screen position of a texture coordinate, on each axis (flips included).
+    auto xAt = [&](float u) { return p0.x + (u - t0.x) * (p2.x - p0.x) / (t2.x - t0.x); };
+    auto yAt = [&](float t) { return p0.y + (t - t0.y) * (p2.y - p0.y) / (t2.y - t0.y); };
+    const float u0 = std::min(t0.x, t2.x), u1 = std::max(t0.x, t2.x);
+    const float w0 = std::min(t0.y, t2.y), w1 = std::max(t0.y, t2.y);
+    const float cellU = float(TextureCoverage::kCell) / float(coverage.width);
+    const float cellV = float(TextureCoverage::kCell) / float(coverage.height);
+    const int firstX = std::clamp(static_cast<int>(u0 / cellU), 0, coverage.cellsX - 1);
+    const int lastX = std::clamp(static_cast<int>(std::ceil(u1 / cellU)) - 1, firstX, coverage.cellsX - 1);
+    const int firstY = std::clamp(static_cast<int>(w0 / cellV), 0, coverage.cellsY - 1);
+    const int lastY = std::clamp(static_cast<int>(std::ceil(w1 / cellV)) - 1, firstY, coverage.cellsY - 1);
+    const SDL_Color color = sdlVertices_[0].color;
+    auto corner = [&](float u, float t) { return SDL_Vertex{{xAt(u), yAt(t)}, color, {u, t}}; };
+    for (int cy = firstY; cy <= lastY; ++cy) {
+        const float ta = std::max(w0, float(cy) * cellV), tb = std::min(w1, float(cy + 1) * cellV);
+        for (int cx = firstX; cx <= lastX; ++cx) {
+            if (!coverage.at(cx, cy)) continue;
+            // A run of covered cells is one quad.
+            int end = cx;
+            while (end + 1 <= lastX && coverage.at(end + 1, cy)) ++end;
+            const float ua = std::max(u0, float(cx) * cellU), ub = std::min(u1, float(end + 1) * cellU);
+            const int base = static_cast<int>(batchVertices_.size());
+            batchVertices_.push_back(corner(ua, ta));
+            batchVertices_.push_back(corner(ub, ta));
+            batchVertices_.push_back(corner(ub, tb));
+            batchVertices_.push_back(corner(ua, tb));
+            for (int k : {0, 1, 2, 0, 2, 3}) batchIndices_.push_back(base + k);
+            cx = end;
+        }
+    }
+    return true;
+}
+
 bool SdlRenderBackend::drawUprightQuad(SDL_Texture* tex, const Vertex* v, int vertexCount, const int* indices,
                                        int indexCount) {
-    static constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
-    if (vertexCount != 4 || indexCount != 6 || !indices || !std::equal(indices, indices + 6, kQuadIndices)) return false;
-    auto same = [](float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; };
-    constexpr float kPx = 0.01f, kUv = 1e-6f;
-    if (!same(v[0].position.y, v[1].position.y, kPx) || !same(v[3].position.y, v[2].position.y, kPx) ||
-        !same(v[0].position.x, v[3].position.x, kPx) || !same(v[1].position.x, v[2].position.x, kPx))
-        return false;
-    if (!(v[0].color == v[1].color && v[0].color == v[2].color && v[0].color == v[3].color)) return false;
+    if (!isUprightQuad(v, vertexCount, indices, indexCount)) return false;
     const Vec2 p0 = v[0].position, p2 = v[2].position;
     const SDL_FRect dst{std::min(p0.x, p2.x), std::min(p0.y, p2.y), std::fabs(p2.x - p0.x), std::fabs(p2.y - p0.y)};
     const Color c = v[0].color;
@@ -231,12 +353,8 @@ bool SdlRenderBackend::drawUprightQuad(SDL_Texture* tex, const Vertex* v, int ve
         SDL_RenderFillRectF(renderer_, &dst);
         return true;
     }
-    if (!same(v[0].uv.y, v[1].uv.y, kUv) || !same(v[3].uv.y, v[2].uv.y, kUv) || !same(v[0].uv.x, v[3].uv.x, kUv) ||
-        !same(v[1].uv.x, v[2].uv.x, kUv))
-        return false;
+    if (!hasUprightUv(v)) return false;
     const Vec2 t0 = v[0].uv, t2 = v[2].uv;
-    auto inUnit = [](float t) { return t >= -kUv && t <= 1.0f + kUv; };
-    if (!inUnit(t0.x) || !inUnit(t0.y) || !inUnit(t2.x) || !inUnit(t2.y)) return false;
 
     // The picture runs against the screen where the corners and the texture coordinates disagree.
     const bool flipX = (p2.x > p0.x) != (t2.x > t0.x);
@@ -268,9 +386,10 @@ bool SdlRenderBackend::drawUprightQuad(SDL_Texture* tex, const Vertex* v, int ve
 TextureId SdlRenderBackend::captureFrame() {
     if (!frames_[0] || suspended_) return 0;
     openFrame();
+    flushBatch();
     const int captured = current_;
     current_ = 1 - current_;
-    SDL_SetRenderTarget(renderer_, frames_[current_]);
+    targetFrame(current_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     return frameIds_[captured];
@@ -280,6 +399,7 @@ void SdlRenderBackend::finishFrame(bool toScreen) {
     textures_.endFrame();
     if (suspended_) return;
     openFrame();
+    flushBatch();
     frameOpen_ = false;
     lastFinished_ = current_;
     if (frames_[0]) {
@@ -296,9 +416,10 @@ void SdlRenderBackend::finishFrame(bool toScreen) {
 FramePixels SdlRenderBackend::readFrame() {
     FramePixels out;
     if (suspended_) return out;
+    flushBatch();
     SDL_Texture* source = frames_[0] ? frames_[lastFinished_ >= 0 && !frameOpen_ ? lastFinished_ : current_] : nullptr;
     if (frames_[0]) SDL_SetRenderTarget(renderer_, source);
-    int w = kCanvasWidth, h = kCanvasHeight;
+    int w = canvasWidth_, h = canvasHeight_;
     if (!source) SDL_GetRendererOutputSize(renderer_, &w, &h);
     out.width = w;
     out.height = h;
@@ -308,7 +429,12 @@ FramePixels SdlRenderBackend::readFrame() {
         out = {};
     }
     // Leave the target as drawing expects it: the open frame's canvas, or the screen between frames.
-    if (frames_[0]) SDL_SetRenderTarget(renderer_, frameOpen_ ? frames_[current_] : nullptr);
+    if (frames_[0]) {
+        if (frameOpen_)
+            targetFrame(current_);
+        else
+            SDL_SetRenderTarget(renderer_, nullptr);
+    }
     return out;
 }
 
@@ -327,6 +453,8 @@ bool SdlRenderBackend::saveScreenshot(const std::string& path) {
 }
 
 void SdlRenderBackend::deviceReset() {
+    batchVertices_.clear();  // their texture is gone
+    batchIndices_.clear();
     textures_.deviceLost();
     frames_[0] = frames_[1] = nullptr;
     makeFrameTargets();

@@ -1,6 +1,7 @@
 #include "engine/render/sdl_texture_cache.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/platform/asset_files.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -11,10 +12,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <system_error>
 
 namespace eng {
 
@@ -32,14 +29,8 @@ bool endsWithSvg(std::string_view path) {
     return ext == ".svg" || ext == ".SVG";
 }
 
-bool readWholeFile(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream out;
-    out << in.rdbuf();
-    bytes = std::move(out).str();
-    return true;
-}
+// A sprite's SVG is a few hundred kilobytes at most; anything far larger is not one of ours.
+constexpr size_t kMaxSvgBytes = 16u << 20;
 
 // A number attribute of the first <svg> tag ("" when absent).
 std::string_view svgAttribute(std::string_view tag, std::string_view name) {
@@ -85,6 +76,33 @@ SDL_Texture* textureFrom(SDL_Renderer* renderer, SDL_Surface* surface) {
 
 }  // namespace
 
+TextureCoverage TextureCoverage::of(const SDL_Surface& picture) {
+    TextureCoverage c;
+    const SDL_PixelFormat* f = picture.format;
+    if (picture.w < kMinSide || picture.h < kMinSide || !f || f->BytesPerPixel != 4 || f->Amask == 0) return c;
+    c.width = picture.w;
+    c.height = picture.h;
+    c.cellsX = (picture.w + kCell - 1) / kCell;
+    c.cellsY = (picture.h + kCell - 1) / kCell;
+    c.covered.assign(size_t(c.cellsX) * size_t(c.cellsY), 0);
+    auto mark = [&c](int x, int y) {
+        if (x >= 0 && y >= 0 && x < c.width && y < c.height) c.covered[size_t(y / kCell) * size_t(c.cellsX) + size_t(x / kCell)] = 1;
+    };
+    for (int y = 0; y < picture.h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(picture.pixels) + size_t(y) * size_t(picture.pitch));
+        const bool edgeRow = y % kCell == 0 || y % kCell == kCell - 1;
+        for (int x = 0; x < picture.w; ++x) {
+            if ((row[x] & f->Amask) == 0) continue;
+            mark(x, y);
+            // A texel on a cell's border also shows, filtered, in the cells beside it.
+            if (x % kCell == 0 || x % kCell == kCell - 1 || edgeRow)
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) mark(x + dx, y + dy);
+        }
+    }
+    return c;
+}
+
 struct SdlTextureCache::ImageEntry {
     std::string path;  // the map's key views this string
     bool missing = false;
@@ -113,8 +131,7 @@ size_t SdlTextureCache::TextKeyHash::operator()(const TextKey& k) const {
 
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, std::string assetDir)
     : renderer_(renderer), assetDir_(std::move(assetDir)) {
-    std::error_code ignored;
-    assetDirMissing_ = !std::filesystem::is_directory(assetDir_, ignored);
+    assetDirMissing_ = !assetFolderExists(assetDir_);
     if (TTF_Init() == 0)
         ttfReady_ = true;
     else
@@ -156,6 +173,7 @@ bool SdlTextureCache::prepare(Slot& s) {
         }
         return s.width > 0;
     }
+    if (s.kind == Kind::Raster && picture) s.coverage = TextureCoverage::of(*picture);
     s.texture = textureFrom(renderer_, picture);
     if (!s.texture) return false;
     SDL_QueryTexture(s.texture, nullptr, nullptr, &s.width, &s.height);
@@ -175,7 +193,30 @@ SDL_Texture* SdlTextureCache::use(TextureId id) {
 Vec2 SdlTextureCache::size(TextureId id) const {
     if (id == 0 || id > slots_.size()) return {};
     const Slot& s = slots_[id - 1];
-    return {float(s.width), float(s.height)};
+    const bool scaled = s.kind == Kind::Raster || s.kind == Kind::Text;
+    const float k = scaled ? pixelScale_ : 1.0f;
+    return {float(s.width) / k, float(s.height) / k};
+}
+
+const TextureCoverage* SdlTextureCache::coverage(TextureId id) const {
+    if (id == 0 || id > slots_.size()) return nullptr;
+    const Slot& s = slots_[id - 1];
+    return s.texture && !s.coverage.covered.empty() ? &s.coverage : nullptr;
+}
+
+void SdlTextureCache::setPixelScale(float scale) {
+    if (!(scale > 0) || scale == pixelScale_) return;
+    pixelScale_ = scale;
+    for (Slot& s : slots_) {
+        if (s.kind != Kind::Raster && s.kind != Kind::Text) continue;
+        dropTexture(s);
+        s.width = s.height = 0;  // learnt again from the new picture
+    }
+}
+
+int SdlTextureCache::scaled(int referencePx) const {
+    if (pixelScale_ == 1.0f) return referencePx;
+    return std::max(1, static_cast<int>(std::lround(float(referencePx) * pixelScale_)));
 }
 
 SDL_Surface* SdlTextureCache::pictureFor(const Slot& s) {
@@ -241,7 +282,7 @@ SdlTextureCache::ImageEntry& SdlTextureCache::imageEntry(std::string_view assetP
     images_.emplace(std::string_view(e.path), std::move(entry));
 
     if (endsWithSvg(assetPath)) {
-        e.svg = readWholeFile(assetDir_ + "/" + e.path, e.svgBytes);
+        e.svg = readAssetFile(assetDir_ + "/" + e.path, e.svgBytes, kMaxSvgBytes);
         if (!e.svg)
             markMissing(e, "no such file");
         else if (!svgHasSize(e.svgBytes))
@@ -265,7 +306,8 @@ SDL_Surface* SdlTextureCache::loadImage(const ImageEntry& entry) {
 SDL_Surface* SdlTextureCache::rasteriseSvg(const ImageEntry& entry, int bucket) {
     if (entry.missing) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(entry.svgBytes.data(), static_cast<int>(entry.svgBytes.size()));
-    SDL_Surface* picture = rw ? IMG_LoadSizedSVG_RW(rw, bucket, bucket) : nullptr;
+    const int side = std::min(scaled(bucket), kMaxRasterSize);
+    SDL_Surface* picture = rw ? IMG_LoadSizedSVG_RW(rw, side, side) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (picture) ++counts_.svgRasterisations;
     return picture;
@@ -316,10 +358,11 @@ TTF_Font* SdlTextureCache::font(const std::string& name, int size) {
 }
 
 SDL_Surface* SdlTextureCache::rasteriseText(const TextRecipe& r) {
-    TTF_Font* f = font(r.font, r.size);
+    TTF_Font* f = font(r.font, scaled(r.size));
     if (!f) return nullptr;
     const SDL_Color fg{channel(r.color.r), channel(r.color.g), channel(r.color.b), channel(r.color.a)};
-    SDL_Surface* picture = TTF_RenderUTF8_Blended_Wrapped(f, r.text.c_str(), fg, static_cast<Uint32>(r.wrap));
+    const int wrap = r.wrap > 0 ? scaled(r.wrap) : 0;
+    SDL_Surface* picture = TTF_RenderUTF8_Blended_Wrapped(f, r.text.c_str(), fg, static_cast<Uint32>(wrap));
     if (picture) ++counts_.textRasterisations;
     return picture;
 }

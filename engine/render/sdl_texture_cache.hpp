@@ -10,6 +10,10 @@
 // - Texts: rasterised once per distinct text and style; at most kTextCapacity are kept as textures,
 //   the least recently used dropped first. What a label is made of is kept for its id (a few bytes a
 //   label), so the ids of a run's distinct labels cost memory, their pictures do not.
+// - Pictures are made at the size they are drawn: the pixel scale (the drawn canvas's pixels per
+//   1080p reference pixel) multiplies every SVG raster and every font size, while sizes are still
+//   told in reference pixels, so that layouts never change with the window. A new scale drops every
+//   picture; each is made again at the new scale when next drawn.
 // - After a lost device (a phone's GPU context) every texture is made again on demand; while the app
 //   is in the background none is made at all (setSuspended).
 
@@ -29,6 +33,20 @@ struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 namespace eng {
+
+// Where a big picture has anything to draw, cell by cell: a layer of scenery is mostly empty, and a
+// renderer without a GPU pays for every pixel of a quad, seen or not. A cell counts as covered when a
+// texel within one texel of it is not fully transparent, so that linear filtering across its border
+// loses nothing.
+struct TextureCoverage {
+    static constexpr int kCell = 32;  // texels
+    static constexpr int kMinSide = 256;  // smaller pictures are drawn whole
+    int width = 0, height = 0;        // texels
+    int cellsX = 0, cellsY = 0;
+    std::vector<uint8_t> covered;     // cellsX * cellsY, row by row from the top
+    bool at(int cx, int cy) const { return covered[size_t(cy) * size_t(cellsX) + size_t(cx)] != 0; }
+    static TextureCoverage of(const SDL_Surface& picture);
+};
 
 class SdlTextureCache {
 public:
@@ -53,7 +71,14 @@ public:
 
     // The texture to draw with, made again if it was dropped; nullptr for 0 or an unknown id.
     SDL_Texture* use(TextureId id);
+    // In reference pixels (an SVG's raster and a text's picture divided by the pixel scale).
     Vec2 size(TextureId id) const;
+    // An SVG raster's coverage once made, for pictures of at least TextureCoverage::kMinSide texels
+    // on both sides; nullptr otherwise.
+    const TextureCoverage* coverage(TextureId id) const;
+
+    void setPixelScale(float scale);
+    float pixelScale() const { return pixelScale_; }
 
     void endFrame();
     void deviceLost();
@@ -95,6 +120,7 @@ private:
         int bucket = 0;               // Raster
         TextRecipe* text = nullptr;   // Text
         uint64_t lastUsedFrame = 0;
+        TextureCoverage coverage{};   // Raster, when big enough
         bool inLiveTexts = false;
         std::list<uint32_t>::iterator livePosition{};
     };
@@ -113,6 +139,8 @@ private:
     ImageEntry& imageEntry(std::string_view assetPath);
     TTF_Font* font(const std::string& name, int size);
     void touchText(uint32_t index);
+    // A reference-pixel length at the pixel scale.
+    int scaled(int referencePx) const;
     void dropTexture(Slot& slot);
 
     SDL_Renderer* renderer_;
@@ -130,6 +158,7 @@ private:
     TextureId standIn_ = 0;
     uint64_t frameNumber_ = 0;
     bool suspended_ = false;
+    float pixelScale_ = 1.0f;
     Counts counts_;
 };
 

@@ -2,6 +2,7 @@
 // window (the dummy video driver) whose size letterboxes the canvas.
 
 #include "engine/platform/platform.hpp"
+#include "engine/render/sdl_render_backend.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -274,4 +275,22 @@ TEST(LetterboxedScreen, TheCanvasFillsTheMiddleAndTheRestIsBlackBars) {
     EXPECT_TRUE(red(2, 500));      // the canvas is as wide as the window
     EXPECT_TRUE(red(500, 770));
     EXPECT_TRUE(black(500, 800));  // the bar below
+}
+
+TEST(LetterboxedScreen, TheCanvasHasTheWindowsOwnPixelsAndFollowsItsSize) {
+    WindowedPlatform p(1280, 720);
+    ASSERT_TRUE(p.platform.hasWindow());
+    ASSERT_NE(p.platform.sdlBackend(), nullptr);
+    EXPECT_EQ(p.platform.sdlBackend()->canvasPixels(), (Vec2{1280, 720}));
+
+    SDL_SetWindowSize(p.platform.window(), 960, 960);
+    p.poll();
+    p.platform.renderBackend().clear(Color(1, 0, 0));
+    p.platform.present();
+    EXPECT_EQ(p.platform.sdlBackend()->canvasPixels(), (Vec2{960, 540}));
+    // Touches still land on reference pixels: the middle of the window is the middle of the canvas.
+    p.push(p.mouse(SDL_MOUSEBUTTONDOWN, 480, 480));
+    const auto events = p.poll();
+    ASSERT_EQ(events.size(), 1u);
+    expectNear(events[0].position, {960, 540}, "mouse");
 }

@@ -7,6 +7,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/render/sdl_render_backend.hpp"
+#include "engine/render/sprite_renderer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,16 @@ struct DrawnWorld {
         return backend().readFrame();
     }
 };
+
+// A sprite of `size` world units at `position`, named after its picture.
+inline eng::SpriteRenderer& addSprite(eng::World& world, const char* sprite, eng::Vec3 position, eng::Vec2 size) {
+    eng::Object& o = world.create(sprite);
+    o.setPosition(position);
+    eng::SpriteRenderer& r = o.add<eng::SpriteRenderer>();
+    r.sprite = sprite;
+    r.size = size;
+    return r;
+}
 
 inline bool near(eng::FramePixels::Pixel p, eng::Color c, int tolerance = 8) {
     auto close = [&](uint8_t v, float f) { return std::abs(int(v) - int(f * 255.0f + 0.5f)) <= tolerance; };

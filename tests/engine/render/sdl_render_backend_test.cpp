@@ -13,6 +13,7 @@
 using namespace eng;
 using render_test::DrawnWorld;
 using render_test::kBackground;
+using render_test::addSprite;
 using render_test::near;
 
 namespace {
@@ -31,15 +32,6 @@ struct Label : Component, Drawable {
         ctx.backend.drawQuad(id, c, Color::white());
     }
 };
-
-SpriteRenderer& addSprite(World& world, const char* sprite, Vec3 position, Vec2 size) {
-    Object& o = world.create(sprite);
-    o.setPosition(position);
-    SpriteRenderer& r = o.add<SpriteRenderer>();
-    r.sprite = sprite;
-    r.size = size;
-    return r;
-}
 
 int pixelsUnlike(const FramePixels& frame, Rect area, Color background) {
     int n = 0;
