@@ -93,6 +93,10 @@ AudioClipCache::AudioClipCache(std::string assetRoot, bool mixerOpen)
     rootMissing_ = !assetFolderExists(root_);
 }
 
+void AudioClipCache::releaseUnused() {
+    std::erase_if(clips_, [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
+}
+
 std::shared_ptr<const AudioClip> AudioClipCache::load(std::string_view path) {
     std::string key(path);
     if (auto it = clips_.find(key); it != clips_.end()) return it->second;

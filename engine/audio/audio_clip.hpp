@@ -49,6 +49,10 @@ public:
     // asset folder is missing).
     std::shared_ptr<const AudioClip> load(std::string_view path);
     void clear() { clips_.clear(); }
+    // Lets go of every clip nothing else holds (a scene change: the scene that used it is gone); it is
+    // decoded again if asked for later. Files that could not be read stay remembered.
+    void releaseUnused();
+    size_t size() const { return clips_.size(); }
 
 private:
     std::string root_;

@@ -90,7 +90,34 @@ void AudioSystem::applyVolume(int channel, const AudioSource& source) {
     Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
-void AudioSystem::afterLateUpdate(World&) {
+void AudioSystem::releaseUnused() {
+    std::map<const AudioClip*, long> chunksOf;
+    for (const auto& [key, entry] : chunks_) ++chunksOf[key.first];
+    auto playing = [this](const Mix_Chunk* chunk) {
+        for (size_t ch = 0; ch < voices_.size(); ++ch)
+            if (Mix_Playing(static_cast<int>(ch)) && Mix_GetChunk(static_cast<int>(ch)) == chunk) return true;
+        return false;
+    };
+    for (auto it = chunks_.begin(); it != chunks_.end();) {
+        // Held by the cache and its own chunks alone: no source has it.
+        const bool unused = it->second.clip.use_count() == 1 + chunksOf[it->first.first];
+        if (unused && !playing(it->second.chunk)) {
+            --chunksOf[it->first.first];
+            Mix_FreeChunk(it->second.chunk);
+            it = chunks_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    clips_.releaseUnused();
+}
+
+void AudioSystem::afterLateUpdate(World& world) {
+    // After the new scene's first update: its sources hold what it plays.
+    if (world.scenes().generation() != sceneGeneration_) {
+        sceneGeneration_ = world.scenes().generation();
+        releaseUnused();
+    }
     for (size_t ch = 0; ch < voices_.size(); ++ch) {
         if (!voices_[ch].used) continue;
         AudioSource* owner = voices_[ch].owner.get();

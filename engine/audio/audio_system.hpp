@@ -46,7 +46,8 @@ public:
     void pause(const AudioSource& source);
     void resume(const AudioSource& source);
 
-    // Volumes follow the sources and the mixer; finished or vanished sources free their channel.
+    // Volumes follow the sources and the mixer; finished or vanished sources free their channel. In
+    // the first frame of a new scene, what none of its sources holds is let go (releaseUnused).
     void afterLateUpdate(World&) override;
 
 private:
@@ -62,6 +63,9 @@ private:
     };
 
     Mix_Chunk* chunkFor(const std::shared_ptr<const AudioClip>& clip, float pitch);
+    // The clips (and their mixer chunks) that no source of the scene, no survivor and no template
+    // holds, unless a channel still plays them out.
+    void releaseUnused();
     int pickChannel(int priority);
     void applyVolume(int channel, const AudioSource& source);
     void release(int channel);
@@ -72,6 +76,7 @@ private:
     std::vector<Voice> voices_;
     // Per clip and pitch (in thousandths).
     std::map<std::pair<const AudioClip*, int>, Chunk> chunks_;
+    int sceneGeneration_ = 0;  // the scene change last seen
 };
 
 }  // namespace eng

@@ -50,6 +50,9 @@ public:
     virtual TextureId captureFrame() { return 0; }
     virtual void clear(Color color) = 0;
 
+    // A new scene is built: the pictures it does not draw soon after may go (see SdlTextureCache).
+    virtual void sceneChanged() {}
+
     // Frames drawn for real (false for the null backend).
     virtual bool draws() const = 0;
 };

@@ -30,7 +30,11 @@ RenderContext RenderSystem::context() const {
     return ctx;
 }
 
-void RenderSystem::render(World&) {
+void RenderSystem::render(World& world) {
+    if (world.scenes().generation() != sceneGeneration_) {
+        sceneGeneration_ = world.scenes().generation();
+        backend_.sceneChanged();
+    }
     if (!drawing_) return;
     backend_.clear(camera_ ? camera_->background : Color::black());
     RenderContext ctx = context();

@@ -44,6 +44,7 @@ private:
     };
     std::vector<SortKey> sorted_;
     std::vector<Drawable*> postEffects_;
+    int sceneGeneration_ = 0;  // the scene change last told to the backend
 };
 
 // The render system of a component's world, or nullptr (worlds in tests may have none).

@@ -58,6 +58,7 @@ public:
     // The frame so far, as a texture; drawing goes on into a fresh (cleared) canvas.
     TextureId captureFrame() override;
     void clear(Color color) override;
+    void sceneChanged() override { textures_.sceneChanged(); }
     bool draws() const override { return true; }
 
     // Ends the frame; toScreen shows it on the renderer's output (a window), letterboxed.

@@ -185,6 +185,7 @@ SDL_Texture* SdlTextureCache::use(TextureId id) {
     const uint32_t index = id - 1;
     Slot& s = slots_[index];
     s.lastUsedFrame = frameNumber_;
+    s.lastUsedScene = scene_;
     if (!prepare(s) || !s.texture) return nullptr;
     if (s.kind == Kind::Text) touchText(index);
     return s.texture;
@@ -245,8 +246,32 @@ void SdlTextureCache::replace(TextureId id, SDL_Texture* texture) {
     SDL_QueryTexture(texture, nullptr, nullptr, &s.width, &s.height);
 }
 
+void SdlTextureCache::sceneChanged() {
+    ++scene_;
+    sceneSweepFrame_ = frameNumber_ + kSceneSettleFrames;
+}
+
+size_t SdlTextureCache::residentCount() const {
+    return static_cast<size_t>(std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.texture != nullptr; }));
+}
+
+uint64_t SdlTextureCache::residentPixels() const {
+    uint64_t n = 0;
+    for (const Slot& s : slots_)
+        if (s.texture) n += uint64_t(s.width) * uint64_t(s.height);
+    return n;
+}
+
 void SdlTextureCache::endFrame() {
-    if (++frameNumber_ % kEvictionPeriod != 0) return;
+    ++frameNumber_;
+    if (sceneSweepFrame_ != 0 && frameNumber_ >= sceneSweepFrame_) {
+        sceneSweepFrame_ = 0;
+        for (Slot& s : slots_) {
+            const bool own = s.kind == Kind::Image || s.kind == Kind::Raster || s.kind == Kind::Text;
+            if (own && s.texture && s.lastUsedScene != scene_) dropTexture(s);
+        }
+    }
+    if (frameNumber_ % kEvictionPeriod != 0) return;
     for (Slot& s : slots_) {
         if (s.kind == Kind::Raster && s.texture && frameNumber_ - s.lastUsedFrame >= kRasterIdleFrames) dropTexture(s);
     }

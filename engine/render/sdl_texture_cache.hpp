@@ -14,6 +14,10 @@
 //   1080p reference pixel) multiplies every SVG raster and every font size, while sizes are still
 //   told in reference pixels, so that layouts never change with the window. A new scale drops every
 //   picture; each is made again at the new scale when next drawn.
+// - A scene change lets go of the pictures of the scene before: every picture not drawn from the
+//   change until kSceneSettleFrames later is dropped then (a texture a phone's memory holds for
+//   nothing). What both scenes draw is never made again; what the new scene shows only later (a
+//   window opened, an enemy's first appearance) is made when it first shows, as on its first use.
 // - After a lost device (a phone's GPU context) every texture is made again on demand; while the app
 //   is in the background none is made at all (setSuspended).
 
@@ -56,6 +60,7 @@ public:
     // A raster not drawn for this many frames is dropped; checked every kEvictionPeriod frames.
     static constexpr uint64_t kRasterIdleFrames = 600;
     static constexpr uint64_t kEvictionPeriod = 300;
+    static constexpr uint64_t kSceneSettleFrames = 60;
 
     SdlTextureCache(SDL_Renderer* renderer, std::string assetDir);
     ~SdlTextureCache();
@@ -81,6 +86,7 @@ public:
     float pixelScale() const { return pixelScale_; }
 
     void endFrame();
+    void sceneChanged();
     void deviceLost();
     // While the app is in the background the GPU may not be touched: ids and sizes are still handed
     // out, the textures are made once drawing resumes.
@@ -96,6 +102,10 @@ public:
     };
     const Counts& counts() const { return counts_; }
     size_t liveTextCount() const { return liveTexts_.size(); }
+    // Textures held now (made and not dropped), and their pixels.
+    size_t residentCount() const;
+    uint64_t residentPixels() const;
+    bool resident(TextureId id) const { return id > 0 && id <= slots_.size() && slots_[id - 1].texture != nullptr; }
 
 private:
     struct ImageEntry;
@@ -120,6 +130,7 @@ private:
         int bucket = 0;               // Raster
         TextRecipe* text = nullptr;   // Text
         uint64_t lastUsedFrame = 0;
+        uint32_t lastUsedScene = 0;
         TextureCoverage coverage{};   // Raster, when big enough
         bool inLiveTexts = false;
         std::list<uint32_t>::iterator livePosition{};
@@ -157,6 +168,8 @@ private:
     std::unordered_map<std::string, TTF_Font*> fonts_;  // "DejaVuSans@32"; nullptr = could not open
     TextureId standIn_ = 0;
     uint64_t frameNumber_ = 0;
+    uint32_t scene_ = 0;            // counts scene changes
+    uint64_t sceneSweepFrame_ = 0;  // 0: no sweep due
     bool suspended_ = false;
     float pixelScale_ = 1.0f;
     Counts counts_;
