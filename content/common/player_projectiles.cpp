@@ -72,7 +72,10 @@ const eng::Template kRadish{"RadishMissle", [](Object& root) {
                                 circle.radius = 0.26f;
                                 circle.isTrigger = true;
                                 circle.continuous = true;
-                                root.add<game::RadishMissile>().speed = 9;
+                                // Nearly twice the camera's pace: it must catch books that ride with the
+                                // screen, and still turn (at most 50 degrees a second) onto one four
+                                // units off its line before it has passed under it.
+                                root.add<game::RadishMissile>().speed = 18;
                             }};
 
 const eng::Template kKick{"KickReflect", [](Object& root) {

@@ -39,7 +39,8 @@ Power power(int id, const char* icon, const char* english, const char* spanish, 
 // burns a full bar in about five seconds. Prices grow faster than damage: a stage pays for about
 // one tier step. The laser ticks every frame (tier 3 light: every 0.1 s), hence its small damage; the
 // tier-3 dark beam and tier 4 burn whole points. No tier is weaker than the one below it: more damage
-// per cast (per second for the beam, on either side), or the same cover for less mana.
+// per cast (per second for the beam, on either side), or the same cover for less mana. A radish that
+// seeks its book is worth a little less per hit than the straight carrot of its price.
 const std::array<Power, 21> kPowers = [] {
     std::array<Power, 21> all = {
         power(1, "carrot_1", "Carrot Missile", "Misil de Zanahoria", 3, 2, 40,
@@ -58,13 +59,13 @@ const std::array<Power, 21> kPowers = [] {
               "The first shot it blocks gives a heart.", "El primer disparo que bloquea da un corazón."),
         power(14, "ear_shield_4", "Guardian Ears", "Orejas Guardianas", 3, 0, 300,
               "A cheap healing shield.", "Un escudo sanador y barato."),
-        power(21, "radish_1", "Radish Missile", "Misil de Rábano", 4, 1.2f, 70,
+        power(21, "radish_1", "Radish Missile", "Misil de Rábano", 4, 3, 70,
               "A radish that seeks the nearest enemy.", "Un rábano que busca al enemigo más cercano."),
-        power(22, "radish_2", "Radish Pair", "Par de Rábanos", 5, 1.2f, 140,
+        power(22, "radish_2", "Radish Pair", "Par de Rábanos", 5, 2.4f, 140,
               "Two seeking radishes.", "Dos rábanos que buscan enemigos."),
-        power(23, "radish_3", "Radish Volley", "Ráfaga de Rábanos", 6, 1.4f, 220,
+        power(23, "radish_3", "Radish Volley", "Ráfaga de Rábanos", 6, 2.4f, 220,
               "Three seeking radishes.", "Tres rábanos que buscan enemigos."),
-        power(24, "radish_4", "Radish Storm", "Tormenta de Rábanos", 6, 2, 340,
+        power(24, "radish_4", "Radish Storm", "Tormenta de Rábanos", 6, 3.2f, 340,
               "Three strong seeking radishes.", "Tres rábanos fuertes que buscan enemigos."),
         power(31, "kick_1", "Kick", "Patada", 4, 1, 60,
               "Kicks enemy shots away.", "Aparta de una patada los disparos enemigos."),

@@ -57,8 +57,8 @@ TEST_F(RadishMissiles, LaunchedTogetherMayAllChaseTheSameEnemy) {
 
 TEST_F(RadishMissiles, SteerIntoTheirTargetAndHitIt) {
     const eng::Vec3 at{40, 1, 0};
-    // Out of the straight line, far enough for a turn of at most 50 degrees a second.
-    Enemy target = enemy(at + eng::Vec3{20, 3, 0}, 100, {1, 1});
+    // Out of the straight line, far enough for a turn of at most 50 degrees a second at its speed.
+    Enemy target = enemy(at + eng::Vec3{30, 3, 0}, 100, {1, 1});
     frames(1);
     game::RadishMissile& missile = launch(at);
     missile.damage = 3;

@@ -5,6 +5,8 @@
 #include "engine/effects/line_renderer.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/core/object_pooler.hpp"
+#include "game/enemies/common/enemy_behaviour.hpp"
+#include "game/enemies/common/enemy_health.hpp"
 #include "game/player/character.hpp"
 #include "game/player/mana_handle.hpp"
 #include "game/powers/ear_shield_bubble.hpp"
@@ -40,6 +42,14 @@ struct LibraryCasting : testing_support::LevelWorld {
         return {r.x + r.w / 2, r.y + r.h / 2};
     }
     void finger(eng::PointerEvent::Type type, eng::Vec2 at) { world->input().push({type, 7, at}); }
+    // Pressed for a frame and lifted, as a tap is.
+    void tapLightButton() {
+        const eng::Vec2 button = centreOf("UI/HUD/PowersHud/Power/Power Light");
+        finger(eng::PointerEvent::Type::Down, button);
+        world->frame(kFrame);
+        finger(eng::PointerEvent::Type::Up, button);
+        world->frame(kFrame);
+    }
     size_t active(const char* tag) {
         size_t n = 0;
         for (eng::Object* o : world->findComponent<game::ObjectPooler>()->copies(tag)) n += o->activeSelf();
@@ -49,11 +59,7 @@ struct LibraryCasting : testing_support::LevelWorld {
 
 TEST_F(LibraryCasting, ATapOnTheLightButtonFiresACarrotPaidFromTheDarkBar) {
     load(1, 11);
-    const eng::Vec2 button = centreOf("UI/HUD/PowersHud/Power/Power Light");
-    finger(eng::PointerEvent::Type::Down, button);
-    world->frame(kFrame);
-    finger(eng::PointerEvent::Type::Up, button);
-    world->frame(kFrame);
+    tapLightButton();
     EXPECT_EQ(active("CarrotMissle"), 1u);
     EXPECT_FLOAT_EQ(mana->CurrentDarkMana, mana->DarkMana - stats->powerDark->mana);
 }
@@ -123,6 +129,43 @@ TEST_F(LibraryCasting, TheEarShieldShowsABubbleWhileItProtectsAndBurstsWhenItEnd
     seconds(0.3);
     EXPECT_FALSE(bubble->shown()) << "and then it is gone";
     EXPECT_FALSE(cha->shielded);
+}
+
+}  // namespace
+
+namespace {
+
+// Books ride ahead with the screen, so a seeking radish must outrun the camera and still turn onto one
+// that is off its line: a tap on the light button sends one that catches a book three units above the
+// bunny's line and strikes it.
+TEST_F(LibraryCasting, ACastRadishCatchesABookRidingAheadAboveItsLineAndStrikesIt) {
+    load(21, 11);
+    eng::Object* camera = world->find("Main Camera");
+    eng::Object* riders = world->find("Spawners");
+    ASSERT_TRUE(camera && riders);
+    // The start flight over, the bunny keeps the camera's pace, as the books do.
+    const eng::Object& bunny = cha->gameObject();
+    for (int frame = 0; frame < 600 && bunny.position().x < camera->position().x - 5.01f; ++frame) world->frame(kFrame);
+    ASSERT_GT(bunny.position().y, 0) << "the bunny starts in the normal world";
+    // Nearer than where the stage's own groups come in, so it is the one the radish seeks.
+    eng::Object* book = world->instantiate("Prefabs/FireBook", bunny.position() + eng::Vec3{7, 3, 0}, {}, riders);
+    ASSERT_NE(book, nullptr);
+    auto* behaviour = book->get<game::EnemyBehaviour>();
+    auto* health = book->get<game::EnemyHealth>();
+    ASSERT_TRUE(behaviour && health);
+    for (int frame = 0; frame < 150 && !behaviour->spawned; ++frame) world->frame(kFrame);
+    ASSERT_TRUE(behaviour->spawned);
+    ASSERT_GT(book->position().y - bunny.position().y, 1.5f) << "out of a straight shot's line";
+
+    tapLightButton();
+    ASSERT_EQ(active("RadishMissle"), 1u);
+    bool struck = false;
+    for (int frame = 0; frame < 120 && !struck; ++frame) {
+        world->frame(kFrame);
+        struck = health->CanSpawnHeal;
+    }
+    EXPECT_TRUE(struck) << "the radish never reached the book";
+    EXPECT_EQ(active("RadishMissle"), 0u);
 }
 
 }  // namespace
