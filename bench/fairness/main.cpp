@@ -128,11 +128,12 @@ void report(const Options& o, const std::string& family, const std::vector<fairn
         "{\"family\": \"%s\", \"level\": %d, \"stage\": %d, \"seeds\": %d, \"gear\": {\"light\": %d, \"dark\": %d, "
         "\"hearts\": %d, \"light_mana\": %d, \"dark_mana\": %d}, \"reached_end\": %s, \"hearts_left\": %s, "
         "\"death_time_s\": %s, \"kills_per_min\": %s, \"enemies_shown\": %d, \"enemies_in_reach\": %d, \"enemies_hit_share\": %s, "
-        "\"casts_per_min\": %s%s",
+        "\"enemies_hit_of_shown\": %s, \"casts_per_min\": %s%s",
         family.c_str(), o.setup.level, o.setup.stage, static_cast<int>(n), g.light, g.dark, g.hearts, g.lightMana,
         g.darkMana, number(n ? reached / n : 0).c_str(), number(n ? hearts / n : 0).c_str(),
         meanOrNull(deaths).c_str(), number(minutes > 0 ? kills / minutes : 0).c_str(), static_cast<int>(shown),
-        static_cast<int>(reach), number(reach > 0 ? hit / reach : 0).c_str(), number(minutes > 0 ? casts / minutes : 0).c_str(),
+        static_cast<int>(reach), number(reach > 0 ? hit / reach : 0).c_str(), number(shown > 0 ? hit / shown : 0).c_str(),
+        number(minutes > 0 ? casts / minutes : 0).c_str(),
         o.setup.immortal ? ", \"immortal\": true" : "");
     if (fight)
         std::printf(", \"tokens_shown\": %d, \"tokens_in_reach_share\": %s, \"tokens_taken_share\": %s",

@@ -127,13 +127,15 @@ const std::vector<Family>& families() {
 struct Figures {
     double reached = 0;   // share of seeds that reached the end
     double hitShare = 0;  // share of the enemies in reach struck at least once
+    double hitOfShown = 0;  // share of every enemy that appeared struck at least once
     double hearts = 0;    // hearts left, a death counting 0
 };
 
 Figures summarise(const std::vector<fairness::Outcome>& all) {
     Figures f;
-    double reach = 0, hit = 0;
+    double reach = 0, hit = 0, shown = 0;
     for (const fairness::Outcome& o : all) {
+        shown += o.enemiesShown;
         f.reached += o.reachedEnd;
         f.hearts += o.heartsLeft;
         reach += o.enemiesInReach;
@@ -144,6 +146,7 @@ Figures summarise(const std::vector<fairness::Outcome>& all) {
         f.hearts /= static_cast<double>(all.size());
     }
     f.hitShare = reach > 0 ? hit / reach : 0;
+    f.hitOfShown = shown > 0 ? hit / shown : 0;
     return f;
 }
 
@@ -195,8 +198,8 @@ int main(int argc, char** argv) {
         const Figures f = summarise(fairness::playSeeds(setup, range, family.make));
         figures.push_back(f);
         std::printf("{\"family\": \"%s\", \"level\": %d, \"stage\": %d, \"seeds\": %d, \"reached_end\": %.3f, "
-                    "\"hearts_left\": %.2f, \"enemies_hit_share\": %.3f}\n",
-                    family.name, setup.level, setup.stage, range.seeds, f.reached, f.hearts, f.hitShare);
+                    "\"hearts_left\": %.2f, \"enemies_hit_share\": %.3f, \"enemies_hit_of_shown\": %.3f}\n",
+                    family.name, setup.level, setup.stage, range.seeds, f.reached, f.hearts, f.hitShare, f.hitOfShown);
     }
     const Figures &phoneDown = figures[0], &masher = figures[1], &flipper = figures[2], &wanderer = figures[3],
                   &aimer = figures[4];
