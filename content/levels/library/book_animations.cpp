@@ -24,6 +24,8 @@ std::shared_ptr<const eng::AnimationGraph> makeBookGraph(BookElement e) {
                      .alpha({{0, 0}, {0.15f, 1}})
                      .sprites({{0, closed}})
                      .build();
+    // A book hovers half a second before each attack countdown starts: it stays long enough for a
+    // player to line up on it, and its shots come at a pace that can be read.
     auto idle = eng::ClipBuilder("Idle", kBookIdleLength)
                     .loop()
                     .positionY({{0, 0}, {kBookIdleLength / 2, 0.12f}, {kBookIdleLength, 0}})
@@ -31,7 +33,7 @@ std::shared_ptr<const eng::AnimationGraph> makeBookGraph(BookElement e) {
                     .scale({{0, {1, 1, 1}}})
                     .color({{0, Color::white()}})
                     .sprites({{0, closed}})
-                    .event(0.05f, "AttackTime")
+                    .event(kBookCountdownStart, "AttackTime")
                     .build();
     auto attack = eng::ClipBuilder("Attack", kBookAttackLength)
                       .scale({{0, {1, 1, 1}},

@@ -29,6 +29,7 @@ std::shared_ptr<const eng::AnimationGraph> iceLanceGraph();
 
 // Moments of the clips that tests and tuning read.
 inline constexpr float kBookIdleLength = 1.2f;
+inline constexpr float kBookCountdownStart = 0.5f;  // into the idle clip
 inline constexpr float kBookAttackLength = 0.5f;
 inline constexpr float kBookShotTime = 0.2f;
 inline constexpr float kBookWearTime = 0.3f;

@@ -107,20 +107,39 @@ struct Member {
     eng::Vec2 offset;  // from the group's root, normal world; mirrored below the line
 };
 
+// Which world's spawner sends a group: most go to both, mirrored below the line.
+enum class Worlds { Both, Normal, Mirrored };
+
 struct Group {
     const char* name;
     int stage;
     std::vector<Member> members;
+    Worlds worlds = Worlds::Both;
 };
 
 const std::vector<Group>& groups() {
     using E = BookElement;
     static const std::vector<Group> all = {
-        // Stage 1 keeps a book low in most groups: the lane along the line, where a bunny that never
-        // flies would rest, is never safe for long.
-        {"Library Fire Pair", 1, {{E::Fire, {0, 0.8f}}, {E::Fire, {1.4f, -2.7f}}}},
-        {"Library Ice Book", 1, {{E::Ice, {0.6f, -1.9f}}}},
-        {"Library Fire And Spark", 1, {{E::Fire, {0, 0.9f}}, {E::Electric, {1.3f, -2.4f}}}},
+        // Stage 1 above the line, where the carrot flies: each group stands as a stair, its nearest book
+        // the highest, so a carrot from low down passes under the near books to the far ones and every
+        // book can be struck from some height near the line. The near book also takes every carrot of a
+        // bunny that keeps one height just over the line, while the books behind it throw along that
+        // height.
+        {"Library Fire Stair", 1,
+         {{E::Fire, {0, -1.85f}}, {E::Electric, {1.2f, -2.2f}}, {E::Fire, {2.4f, -2.75f}}}, Worlds::Normal},
+        {"Library Spark Stair", 1,
+         {{E::Ice, {0, -1.4f}}, {E::Fire, {1.2f, -2.2f}}, {E::Electric, {2.4f, -2.9f}}}, Worlds::Normal},
+        {"Library Ice Stair", 1,
+         {{E::Ice, {0, -1.9f}}, {E::Fire, {1.2f, -2.25f}}, {E::Fire, {2.4f, -2.8f}}}, Worlds::Normal},
+        {"Library Fire Pair", 1, {{E::Fire, {0, -1.9f}}, {E::Fire, {1.3f, -2.75f}}}, Worlds::Normal},
+        // Below the line the starting power only shields, so one book comes at a time: an ice book high
+        // up whose lower lance runs a unit over the line, a fire book whose balls run along it, or a
+        // spark that follows the bunny.
+        {"Library Ice Book", 1, {{E::Ice, {0.6f, -1.5f}}}, Worlds::Mirrored},
+        {"Library Far Ice Book", 1, {{E::Ice, {1.2f, -1.45f}}}, Worlds::Mirrored},
+        {"Library Fire Book", 1, {{E::Fire, {0.6f, -2.9f}}}, Worlds::Mirrored},
+        {"Library Far Fire Book", 1, {{E::Fire, {1.2f, -2.75f}}}, Worlds::Mirrored},
+        {"Library Spark Book", 1, {{E::Electric, {0.6f, -2.3f}}}, Worlds::Mirrored},
         // Stage 2 spreads its groups over the whole height of a world, from under the ceiling down to
         // the line: no lane stays quiet, so neither resting nor climbing is a way through.
         {"Library Fire Trio", 2, {{E::Fire, {0, 1.1f}}, {E::Fire, {1.3f, -0.8f}}, {E::Fire, {2.6f, -2.7f}}}},
@@ -129,6 +148,10 @@ const std::vector<Group>& groups() {
         {"Library Mixed", 2, {{E::Fire, {0, -2.7f}}, {E::Ice, {1.3f, 0}}, {E::Electric, {2.4f, 1.2f}}}},
     };
     return all;
+}
+
+bool sentTo(const Group& g, bool mirrored) {
+    return g.worlds == Worlds::Both || (g.worlds == Worlds::Mirrored) == mirrored;
 }
 
 std::string groupName(const Group& g, bool mirrored) { return std::string(g.name) + (mirrored ? " (Down)" : ""); }
@@ -155,15 +178,16 @@ void registerLibraryEnemyTemplates(eng::Templates& templates) {
                   {"ElectricBook", [](Object& r) { bookBody(r, BookElement::Electric, false); }});
     for (const Group& g : groups())
         for (bool mirrored : {false, true})
-            templates.add("Prefabs/" + groupName(g, mirrored),
-                          {groupName(g, mirrored), [&g, mirrored](Object& r) { buildGroup(r, g, mirrored); },
-                           /*recycle=*/true});
+            if (sentTo(g, mirrored))
+                templates.add("Prefabs/" + groupName(g, mirrored),
+                              {groupName(g, mirrored), [&g, mirrored](Object& r) { buildGroup(r, g, mirrored); },
+                               /*recycle=*/true});
 }
 
 std::vector<std::string> libraryGroupNames(int stage, bool mirrored) {
     std::vector<std::string> names;
     for (const Group& g : groups())
-        if (g.stage == stage) names.push_back(groupName(g, mirrored));
+        if (g.stage == stage && sentTo(g, mirrored)) names.push_back(groupName(g, mirrored));
     return names;
 }
 

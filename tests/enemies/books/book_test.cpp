@@ -1,3 +1,4 @@
+#include "content/levels/library/book_animations.hpp"
 #include "enemies/books/book_fixture.hpp"
 #include "engine/animation/animator.hpp"
 #include "game/enemies/common/enemy_health.hpp"
@@ -14,6 +15,7 @@ struct WearCase {
     int level;
     float fullHealth;
     const char* shotTag;
+    const char* shotEvent;
     size_t attacksToDie;  // with no player hit
 };
 
@@ -23,9 +25,12 @@ class Books : public BookFixture {};
 
 TEST_F(Books, EachBookAttacksAndWearsItselfOutOnItsOwnNumbers) {
     const WearCase cases[] = {
-        {"FireBook", 1, 8, "FireBallBook", 4},         {"FireBook", 2, 8, "FireBallBook", 4},
-        {"IceBook", 1, 18, "IceLanceBook", 3},         {"IceBook", 2, 45, "IceLanceBook", 3},
-        {"ElectricBook", 1, 6, "ElectricBallBook", 3}, {"ElectricBook", 2, 18, "ElectricBallBook", 3},
+        {"FireBook", 1, 8, "FireBallBook", "FireBall", 4},
+        {"FireBook", 2, 8, "FireBallBook", "FireBall", 4},
+        {"IceBook", 1, 18, "IceLanceBook", "IceLance", 3},
+        {"IceBook", 2, 45, "IceLanceBook", "IceLance", 3},
+        {"ElectricBook", 1, 6, "ElectricBallBook", "ElectricBall", 3},
+        {"ElectricBook", 2, 18, "ElectricBallBook", "ElectricBall", 3},
     };
     for (const WearCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.book << " level " << c.level);
@@ -34,10 +39,13 @@ TEST_F(Books, EachBookAttacksAndWearsItselfOutOnItsOwnNumbers) {
         auto* health = b.get<game::EnemyHealth>();
         EXPECT_FLOAT_EQ(health->maxHealth, c.fullHealth);
         EXPECT_FLOAT_EQ(health->health, c.fullHealth);
+        const std::vector<double>& throws = recordEvent(b, c.shotEvent);
         eng::Ref<eng::Object> alive = &b;
         for (int frame = 0; frame < 60 * 20 && alive; ++frame) frames(1);
         EXPECT_FALSE(alive) << "worn out within 20 s";
-        EXPECT_EQ(shotsOut(c.shotTag), c.attacksToDie);  // one throw per attack, the last one included
+        // One throw per attack, the last one included; a spark may already have met the character.
+        EXPECT_EQ(throws.size(), c.attacksToDie);
+        EXPECT_GE(shotsOut(c.shotTag), 1u);
         EXPECT_EQ(activeWithTag("Heart"), 0u);            // never struck by the player: no heal
         EXPECT_FLOAT_EQ(stats->monstersKilled, 0);
         for (eng::Object* shot : pooler->copies(c.shotTag)) shot->setActive(false);
@@ -80,8 +88,9 @@ TEST_F(Books, TheElectricBookWaitsLongerBetweenItsThrowsThanTheOthers) {
         const char* shotEvent;
         double shortest, longest;  // countdown plus the attack clip and the idle loop's first call
     };
-    const Case cases[] = {{"FireBook", "FireBall", 0.2 + 0.5, 1.3 + 0.6 + 0.1},
-                          {"ElectricBook", "ElectricBall", 1.0 + 0.5, 2.5 + 0.6 + 0.1}};
+    constexpr double kClips = content::kBookAttackLength + content::kBookCountdownStart;
+    const Case cases[] = {{"FireBook", "FireBall", 0.2 + kClips, 1.3 + kClips + 0.05},
+                          {"ElectricBook", "ElectricBall", 1.0 + kClips, 2.5 + kClips + 0.05}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.book);
         eng::Object& b = book(c.book, {6, 3, 0});
