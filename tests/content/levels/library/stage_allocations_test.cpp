@@ -38,6 +38,7 @@ struct PlayCount {
     size_t framesSaving = 0, framesMakingObjects = 0, allocations = 0, framesAllocating = 0, savingFramesAllocating = 0;
     size_t fileSystemCalls = 0;  // by the frame's own thread: a checkpoint hands its bytes to the writer
     bool enemiesCame = false;  // waves come and go: between two there may be no enemy at all
+    bool missilesFlew = false;  // a carrot that strikes is gone: at any one frame none may be out
 };
 
 class StageAllocations : public WholeGame {
@@ -67,6 +68,7 @@ PlayCount StageAllocations::countAllocations(int frames) {
         if (world->objectCount() > objectsBefore || madeARoot(rootsBefore, world->roots()))
             ++counted.framesMakingObjects;
         if (!counted.enemiesCame && world->findWithTag("Enemy")) counted.enemiesCame = true;
+        if (!counted.missilesFlew && world->findWithTag("character proyectile")) counted.missilesFlew = true;
         const bool saved = storage->writesAsked() != writesBefore;
         if (saved) ++counted.framesSaving;
         counted.allocations += allocated;
@@ -111,7 +113,7 @@ TEST_F(StageAllocations, BusyLibraryStageFramesAllocateNothing) {
     EXPECT_GT(counted.framesMakingObjects, 3u);
     EXPECT_GT(counted.framesSaving, 0u);
     EXPECT_TRUE(counted.enemiesCame);
-    EXPECT_FALSE(world->findAllWithTag("character proyectile").empty());
+    EXPECT_TRUE(counted.missilesFlew);
 }
 
 TEST_F(StageAllocations, TheWyrmStageFramesAllocateNothing) {
