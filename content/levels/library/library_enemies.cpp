@@ -124,14 +124,15 @@ const std::vector<Group>& groups() {
         // the highest, so a carrot from low down passes under the near books to the far ones and every
         // book can be struck from some height near the line. The near book also takes every carrot of a
         // bunny that keeps one height just over the line, while the books behind it throw along that
-        // height.
+        // height. The stair stands left of the counters: seen from below the line, its books are not
+        // hidden under them.
         {"Library Fire Stair", 1,
-         {{E::Fire, {0, -1.85f}}, {E::Electric, {1.2f, -2.2f}}, {E::Fire, {2.4f, -2.75f}}}, Worlds::Normal},
+         {{E::Fire, {-1.2f, -1.85f}}, {E::Electric, {0, -2.2f}}, {E::Fire, {1.2f, -2.75f}}}, Worlds::Normal},
         {"Library Spark Stair", 1,
-         {{E::Ice, {0, -1.4f}}, {E::Fire, {1.2f, -2.2f}}, {E::Electric, {2.4f, -2.9f}}}, Worlds::Normal},
+         {{E::Ice, {-1.2f, -1.4f}}, {E::Fire, {0, -2.2f}}, {E::Electric, {1.2f, -2.9f}}}, Worlds::Normal},
         {"Library Ice Stair", 1,
-         {{E::Ice, {0, -1.9f}}, {E::Fire, {1.2f, -2.25f}}, {E::Fire, {2.4f, -2.8f}}}, Worlds::Normal},
-        {"Library Fire Pair", 1, {{E::Fire, {0, -1.9f}}, {E::Fire, {1.3f, -2.75f}}}, Worlds::Normal},
+         {{E::Ice, {-1.2f, -1.9f}}, {E::Fire, {0, -2.25f}}, {E::Fire, {1.2f, -2.8f}}}, Worlds::Normal},
+        {"Library Fire Pair", 1, {{E::Fire, {-1.2f, -1.9f}}, {E::Fire, {0.1f, -2.75f}}}, Worlds::Normal},
         // Below the line the starting power only shields, so one book comes at a time: an ice book high
         // up whose lower lance runs a unit over the line, a fire book whose balls run along it, or a
         // spark that follows the bunny.
