@@ -120,6 +120,9 @@ public:
     T* findComponent(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> findComponents(bool includeInactive = false) const;
+    // The same into `out`, emptied first: a caller that keeps the vector searches every frame without the heap.
+    template <class T>
+    void findComponents(std::vector<T*>& out, bool includeInactive = false) const;
     const std::vector<Object*>& roots() const { return roots_; }
     size_t objectCount() const { return objects_.size(); }
 
@@ -227,13 +230,19 @@ T* World::findComponent(bool includeInactive) const {
 template <class T>
 std::vector<T*> World::findComponents(bool includeInactive) const {
     std::vector<T*> out;
+    findComponents(out, includeInactive);
+    return out;
+}
+
+template <class T>
+void World::findComponents(std::vector<T*>& out, bool includeInactive) const {
+    out.clear();
     for (Component* c : components_) {
         if (!c) continue;
         if (auto* t = dynamic_cast<T*>(c)) {
             if (includeInactive || c->isActiveAndEnabled()) out.push_back(t);
         }
     }
-    return out;
 }
 
 }  // namespace eng

@@ -7,7 +7,7 @@ namespace eng {
 void ColliderOverlapQuery::overlapCircle(Vec2 centre, float radius, std::vector<Object*>& hits) {
     if (gatheredFrame_ != world_.clock().frameCount()) {
         gatheredFrame_ = world_.clock().frameCount();
-        colliders_ = world_.findComponents<Collider>();
+        world_.findComponents(colliders_);
     }
     Shape2D circle;
     circle.center = centre;

@@ -16,9 +16,25 @@ class SpriteMask;
 
 enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 
+// A picture's name that has room for any picture's name from the start, and keeps that room in its
+// copies: an animation that changes the picture of a template's copy never grows the name mid-play.
+class SpriteName : public std::string {
+public:
+    static constexpr size_t kRoom = 96;  // sprite paths are far shorter
+    SpriteName() { reserve(kRoom); }
+    SpriteName(const char* name) : SpriteName() { assign(name); }
+    SpriteName(const std::string& name) : SpriteName() { assign(name); }
+    SpriteName(const SpriteName& other) : SpriteName() { assign(other); }
+    SpriteName& operator=(const SpriteName& other) {
+        assign(other);
+        return *this;
+    }
+    using std::string::operator=;
+};
+
 class SpriteRenderer : public Cloneable<SpriteRenderer>, public Drawable {
 public:
-    std::string sprite;        // asset path below assets/, e.g. "sprites/coin.svg"; empty draws nothing
+    SpriteName sprite;         // asset path below assets/, e.g. "sprites/coin.svg"; empty draws nothing
     Vec2 size{1, 1};           // world units before the object's scale
     Vec2 pivot{0.5f, 0.5f};    // 0,0 = bottom-left of the sprite
     Color color = Color::white();

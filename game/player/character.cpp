@@ -63,9 +63,8 @@ bool character::runeEquipped(Rune rune) {
 
 void character::onCreate() {
     // Copies of the effects are made before play, so not even the first hit of a stage allocates.
-    constexpr int kReadyCopies = 2;
     for (const eng::Template* effect : {DamageEffect, BlockEffect, riftEffect, HealEffect, PoisonDamageeffect})
-        if (effect) world().prewarm(*effect, kReadyCopies);
+        if (effect) world().prewarm(*effect, static_cast<int>(kEffectCopiesReady));
 }
 
 void character::onStart() {

@@ -148,6 +148,9 @@ public:
     // --- sequences other components start ---
     void StartInvulnerablePower();
 
+    // Copies of each hit, block, rift, heal and poison effect made before play: a busy stage lands hits,
+    // blocks and a rift within one effect's short life, and none of them may build a copy mid-play.
+    static constexpr size_t kEffectCopiesReady = 4;
     void onCreate() override;
     void onStart() override;
     void update() override;

@@ -5,6 +5,9 @@
 //   testing_support::AllocationCounter allocations;
 //   world.frame(0.02);
 //   EXPECT_EQ(allocations.count(), 0u);
+//
+// To find where they come from, run the test with STARHOLLOW_TRACE_ALLOCATIONS=N in a sanitizer build:
+// the first N allocations made while a counter is alive print their call stacks.
 
 #include <cstddef>
 
@@ -13,6 +16,9 @@ namespace testing_support {
 class AllocationCounter {
 public:
     AllocationCounter();
+    ~AllocationCounter();
+    AllocationCounter(const AllocationCounter&) = delete;
+    AllocationCounter& operator=(const AllocationCounter&) = delete;
     size_t count() const;
 
 private:

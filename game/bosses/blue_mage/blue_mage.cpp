@@ -49,7 +49,8 @@ void BlueMage::update() {
     }
 
     if (HealthPercetnage <= 0) {
-        startSequence(DeactivateHands());
+        if (!ending_) startSequence(DeactivateHands());
+        ending_ = true;
         for (auto& portal : SpawnPortals)
             if (portal) portal->PortalAnimatorSetTrigger();
     }
@@ -78,8 +79,7 @@ void BlueMage::enterBand(int band) {
 
 eng::Sequence BlueMage::DeactivateHands() {
     co_await eng::WaitSeconds{kEndWait};
-    // The mage starts this every frame of its end; the first to finish deactivates the mage, which
-    // ends the others, so the Shadow Mage is started once.
+    // Started once, at the first frame of the mage's end: the Shadow Mage is started once.
     if (!gameObject().activeInHierarchy()) co_return;
     for (auto* hands : {&HandsRandoms, &Handsfollows})
         for (auto& hand : *hands)

@@ -51,6 +51,7 @@ public:
     void update() override;
 
 private:
+    bool ending_ = false;
     bool& entered(int band);
     void enterBand(int band);
     eng::Sequence DeactivateHands();

@@ -7,7 +7,8 @@ namespace game {
 
 void PoolCarrier::update() {
     if (carried_) return;
-    if (eng::Object* container = world().find(tag + " Container")) {
+    if (containerName_.empty()) containerName_ = tag + " Container";
+    if (eng::Object* container = world().find(containerName_)) {
         container->setParent(&gameObject(), true);
         carried_ = true;
     }

@@ -18,6 +18,8 @@ public:
 
 private:
     bool carried_ = false;
+    // The container's name, made once: a stage whose pool never fills looks for it every frame.
+    std::string containerName_;
 };
 
 }  // namespace game

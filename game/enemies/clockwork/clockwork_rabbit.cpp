@@ -20,11 +20,11 @@ void ClockworkRabbit::registerEvents(eng::Animator& a) {
 void ClockworkRabbit::onCreate() {
     EnemyBehaviour::onCreate();
     if (!myAudioSource) myAudioSource = gameObject().get<eng::AudioSource>();
-    if (!ProyectileSpawner) ProyectileSpawner = gameObject().findChild(std::string(clockwork_names::kMuzzleName));
+    if (!ProyectileSpawner) ProyectileSpawner = gameObject().findChild(clockwork_names::kMuzzleName);
 }
 
 void ClockworkRabbit::onStart() {
-    ProyectileTag = std::string(clockwork_names::kRabbitShotTag);
+    ProyectileTag = clockwork_names::kRabbitShotTag;  // into the tag's own room: a recycled rabbit keeps it
     EnemyBehaviour::onStart();
 }
 

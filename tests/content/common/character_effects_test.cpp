@@ -70,7 +70,7 @@ protected:
 
 TEST_F(CharacterEffects, AHitShowsTheDamageBurstWhereTheCharacterWasUntilItsLifeEnds) {
     const eng::Template& effect = *cha->DamageEffect;
-    EXPECT_EQ(world->readyCopies(effect), 2u);  // made before play
+    EXPECT_EQ(world->readyCopies(effect), game::character::kEffectCopiesReady);  // made before play
     run(4.0);  // the flight in is over; the first rift is still ahead
     const int hearts = cha->Health;
 
@@ -83,14 +83,14 @@ TEST_F(CharacterEffects, AHitShowsTheDamageBurstWhereTheCharacterWasUntilItsLife
     EXPECT_EQ(burst->parent(), nullptr);
     EXPECT_NEAR(burst->position().x, at.x, 0.5f);
     EXPECT_NEAR(burst->position().y, at.y, 0.5f);
-    EXPECT_EQ(world->readyCopies(effect), 1u);
+    EXPECT_EQ(world->readyCopies(effect), game::character::kEffectCopiesReady - 1);
     // The hit stop slows the game to a crawl; the burst still shows through it.
     run(0.1);
     EXPECT_TRUE(showing(*burst));
 
     run(1.5);
     EXPECT_EQ(world->find("Damage Effect"), nullptr);
-    EXPECT_EQ(world->readyCopies(effect), 2u);
+    EXPECT_EQ(world->readyCopies(effect), game::character::kEffectCopiesReady);
 }
 
 TEST_F(CharacterEffects, ASecondHitTakesTheKeptCopyAgainAndAllocatesNothing) {
@@ -103,14 +103,14 @@ TEST_F(CharacterEffects, ASecondHitTakesTheKeptCopyAgainAndAllocatesNothing) {
     run(2.0);  // the burst is over, and so is the window without enemy contacts
     ASSERT_EQ(world->find("Damage Effect"), nullptr);
     ASSERT_FALSE(cha->InvulnerableHitActive);
-    ASSERT_EQ(world->readyCopies(effect), 2u);
+    ASSERT_EQ(world->readyCopies(effect), game::character::kEffectCopiesReady);
 
     eng::Object& second = shotAtCharacter();
     size_t allocations = 0;
     eng::Object* secondBurst = frameUntilFound("Damage Effect", 0.2, &allocations);
     ASSERT_NE(secondBurst, nullptr);
     EXPECT_EQ(secondBurst, firstBurst);  // the same objects, handed out as new
-    EXPECT_EQ(world->readyCopies(effect), 1u);
+    EXPECT_EQ(world->readyCopies(effect), game::character::kEffectCopiesReady - 1);
     EXPECT_EQ(allocations, 0u) << "frames of the second hit";
     world->destroy(second);
     run(0.1);
@@ -128,7 +128,7 @@ TEST_F(CharacterEffects, LeavingARiftShowsTheRiftRingWhereTheCharacterCameOut) {
     EXPECT_TRUE(showing(*ring));
     run(1.0);
     EXPECT_EQ(world->find("Rift Effect"), nullptr);
-    EXPECT_EQ(world->readyCopies(*cha->riftEffect), 2u);
+    EXPECT_EQ(world->readyCopies(*cha->riftEffect), game::character::kEffectCopiesReady);
 }
 
 struct EffectCase {

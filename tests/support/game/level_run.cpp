@@ -3,8 +3,10 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/text.hpp"
 #include "game/flow/level_loader_store.hpp"
+#include "game/core/stages.hpp"
 #include "game/localisation/language_manager_store.hpp"
 #include "game/state/game_stats.hpp"
+#include "game/store/boss_rewards.hpp"
 
 #include <gtest/gtest.h>
 
@@ -46,18 +48,32 @@ void playLevelThroughItsStores(GameWorld& game, const LevelRun& level) {
         ASSERT_NE(loader, nullptr);
         ASSERT_TRUE(loader->BossLevelImage && loader->LevelName && loader->myLanguageManagerS);
         EXPECT_EQ(loader->BossLevelImage->activeSelf(), v.stage == 2);
-        const std::string* named = loader->myLanguageManagerS->levelName(v.nextLevel, game::kEnglish);
-        ASSERT_NE(named, nullptr);
-        EXPECT_EQ(loader->LevelName->text, *named);
+        // The final battle's place has a name of its own, outside the levels' table.
+        if (const std::string* named = loader->myLanguageManagerS->levelName(v.nextLevel, game::kEnglish))
+            EXPECT_EQ(loader->LevelName->text, *named);
+        else
+            EXPECT_TRUE(v.nextLevel == game::stages::kLevelCount && !loader->LevelName->text.empty()) << v.nextLevel;
         if (v.stage == 3) {
             EXPECT_TRUE(stats->bossDead);
             EXPECT_FALSE(stats->BossRewardCollected);
             const float coins = stats->coins;
+            float rewardCoins = level.rewardCoins, rewardCrystals = level.rewardCrystals;
+            if (level.rewardAsShown) {
+                auto* reward = game.world->findComponent<game::BossRewards>();
+                ASSERT_NE(reward, nullptr);
+                rewardCoins = static_cast<float>(reward->BossCoinReward);
+                rewardCrystals = static_cast<float>(reward->BossCrystalReward);
+                EXPECT_GT(rewardCoins, 0);
+            }
             game.playFromNow("0 tap UI/Boss Reward/Collect\n", 0.3);
             game.run(1.0);
             EXPECT_TRUE(stats->BossRewardCollected);
-            EXPECT_FLOAT_EQ(stats->coins, coins + level.rewardCoins);
-            EXPECT_FLOAT_EQ(stats->crystals, saved->Crystals + level.rewardCrystals);
+            EXPECT_FLOAT_EQ(stats->coins, coins + rewardCoins);
+            EXPECT_FLOAT_EQ(stats->crystals, saved->Crystals + rewardCrystals);
+        }
+        if (level.inStore) {
+            level.inStore(v.stage);
+            if (::testing::Test::HasFatalFailure()) return;
         }
         game.playFromNow("0 tap UI/Store/Continue\n", 0.3);
         game.run(20, inScene(v.next));

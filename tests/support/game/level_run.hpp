@@ -7,6 +7,8 @@
 
 #include "support/game/game_world.hpp"
 
+#include <functional>
+
 namespace testing_support {
 
 struct LevelRun {
@@ -14,6 +16,11 @@ struct LevelRun {
     const char* scene = "";      // the level's scene, active when the run starts
     const char* nextScene = "";  // the next level's
     float rewardCoins = 0, rewardCrystals = 0;  // the boss's reward
+    // The reward expected is the one the store's reward panel shows, whatever the tuning pays.
+    bool rewardAsShown = false;
+    // In each store, once its save is checked and the boss's reward collected, before its continue:
+    // what the player does there (shops). `stage` is the stage just played.
+    std::function<void(int stage)> inStore = {};
 };
 
 // Plays the level; returns with the next level's first stage active (test failures otherwise).
