@@ -218,6 +218,6 @@ jungle() {  # name stage seconds hold: a steady rise and sink with both powers c
   flight=$(python3 -c "print('1.0 tap UI/Main Menu/Continue\\\\n' + ''.join('%.2f hold $4 UI/Hold Area\\\\n%.2f tap UI/HUD/PowersHud/Power/Power Light\\\\n%.2f tap UI/HUD/PowersHud/Power/Power Dark\\\\n' % (3 + i * 1.1, 3.6 + i * 1.1, 3.7 + i * 1.1) for i in range(int($3 / 1.1))))")
   shot "$1" "Main Menu" "$3" "$flight" --test-option immortal
 }
-jungle jungle-volley 1 22.5 0.45
-jungle jungle-mirrored 1 12 0.2
-jungle carnivorous-plant 3 48.5 0.5
+jungle jungle-volley 1 24 0.45
+jungle jungle-mirrored 1 17 0.2
+jungle carnivorous-plant 3 19 0.5

@@ -11,6 +11,7 @@ constexpr float kLowest = 0.5f;   // resting on the line
 constexpr float kHighest = 5.9f;  // under the ceiling
 // How close the middle of what touches may pass the bunny's middle: the bunny's reach and a margin.
 constexpr float kBunnyReach = 0.45f, kMargin = 0.15f;
+constexpr float kAimedSeedReach = 1.2f;
 // A beam across the screen is read by its line while it still swells: its full width is what comes.
 constexpr float kBeamLength = 5, kBeamHalfWidth = 0.45f;
 bool touches(const Threat& threat, eng::Vec2 at, eng::Vec2 bunny) {
@@ -108,6 +109,11 @@ float laneDanger(const View& view, float height) {
                 lane(threat.at.y - 1, 1);
                 break;
             case Threat::Kind::SparkThrower: lane(threat.at.y, 0.3f); break;
+            // Its seed, aimed where the bunny is, misses by less than half the heights between them
+            // if the bunny holds its height: level with it or near, the next seed lands.
+            case Threat::Kind::Aimer:
+                if (std::abs(height - threat.at.y) < kAimedSeedReach) total += 1;
+                break;
             case Threat::Kind::Boss: break;  // its shots and breath are what it throws
             case Threat::Kind::Biter: lane(threat.at.y, 2); break;
             default: lane(threat.at.y, 0.5f); break;
@@ -180,6 +186,8 @@ public:
         }
         Intent intent{holdToward(view, best), false};
         intent.cast = straightShooter ? inLineOfFire(view, view.at.y) : soonestHit(view) < 0.3f;
+        // While poisoned a cast costs a heart: it waits until the poison wears off.
+        if (view.poisoned) intent.cast = false;
         return intent;
     }
 };

@@ -27,6 +27,7 @@
 #include "game/enemies/common/proyectile.hpp"
 #include "game/enemies/ice/ice_bat.hpp"
 #include "game/enemies/plants/gyratory_plant.hpp"
+#include "game/enemies/plants/shooter_plant.hpp"
 #include "game/flow/level_loader_game.hpp"
 #include "game/player/character.hpp"
 #include "game/player/mana_handle.hpp"
@@ -161,9 +162,11 @@ public:
         // Bats are seen from the moment they fly in.
         for (game::IceBat* b : world.findComponents<game::IceBat>())
             if (b->health) see(b, b->gameObject(), *b->health);
-        // The pooled drifting and biting plants are enemies too, from their hand-out until they leave.
+        // The pooled drifting and biting plants are enemies too, from their hand-out until they leave
+        // (a felled one wilts where it was hit until then): one carrot fells a biting plant within a
+        // frame, and that frame's hit counts.
         for (game::GyratoryPlant* p : world.findComponents<game::GyratoryPlant>())
-            if (p->myEnemyHealth && p->myEnemyHealth->health > 0) see(p, p->gameObject(), *p->myEnemyHealth);
+            if (p->myEnemyHealth && p->gameObject().activeInHierarchy()) see(p, p->gameObject(), *p->myEnemyHealth);
         if (fight) seeTheFight(world, mirrored, striking);
         for (auto& [e, life] : lives_)
             if (life.lastFrame != 0 && life.lastFrame != frame_) {
@@ -232,6 +235,7 @@ Threat::Kind kindOf(const game::EnemyBehaviour& e) {
     if (dynamic_cast<const game::Book*>(&e)) return Threat::Kind::FireThrower;
     if (dynamic_cast<const game::IceBook*>(&e)) return Threat::Kind::LanceThrower;
     if (dynamic_cast<const game::ElectricBook*>(&e)) return Threat::Kind::SparkThrower;
+    if (dynamic_cast<const game::ShooterPlant*>(&e)) return Threat::Kind::Aimer;
     return Threat::Kind::OtherEnemy;
 }
 
@@ -401,6 +405,7 @@ Outcome playStage(const StageSetup& setup, Player& player) {
         view.frameTime = world.clock().deltaTime();
         view.at = {p.x, p.y * sign};
         view.riseVelocity = cha->rb ? cha->rb->velocity().y * sign : 0;
+        view.poisoned = cha->isPoisoned;
         // Its rightward speed is the camera's, whatever its own `speed` says.
         view.speed = frame > 0 && view.frameTime > 0 ? static_cast<float>((p.x - lastX) / view.frameTime) : 10.0f;
         lastX = p.x;

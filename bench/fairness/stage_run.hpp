@@ -43,7 +43,8 @@ struct StageSetup {
 struct Threat {
     // What a player tells apart at a glance: a shot, or an enemy by the shots it throws.
     // A Biter is a boss's head about to lunge along its height (its jaws open): its lane is the danger.
-    enum class Kind { Shot, FireThrower, LanceThrower, SparkThrower, OtherEnemy, Boss, Biter };
+    // An `Aimer` turns to the bunny and shoots where it is (a shooter plant).
+    enum class Kind { Shot, FireThrower, LanceThrower, SparkThrower, Aimer, OtherEnemy, Boss, Biter };
     eng::Vec2 at;        // middle of what touches, height-signed like the character's
     eng::Vec2 velocity;  // world units per second, from the last frame
     eng::Vec2 half;      // half its width and height
@@ -62,6 +63,7 @@ struct View {
     bool canPay = false;      // the bar this world's casts are paid from holds one more cast
     int powerId = 0;          // the power this world casts
     bool beamPower = false;   // this world's power is held rather than tapped
+    bool poisoned = false;    // a poison seed struck it: its next cast costs a heart
     std::vector<Threat> threats;  // enemy shots and shown enemies, near or far
     bool bossOut = false;
     eng::Vec2 boss;           // the boss, height-signed, when out

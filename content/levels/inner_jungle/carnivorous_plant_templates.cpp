@@ -45,12 +45,15 @@ constexpr eng::Vec2 kPlantSize{756.0f / 108, 994.0f / 108};
 // The plant's roots sit 8.5 right of the camera's centre, its jaws 1.7 right of it: the bunny at the
 // left has the screen's width to read what comes.
 constexpr float kPlantX = 4.5f;
-// The heads in the plant's frame; the mouths at the tips of the jaws.
+// The heads in the plant's frame, each hit box as tall as its picture with the jaws open; the mouths
+// at the tips of the jaws.
 constexpr eng::Vec2 kHeadAt{-5.6f, 2.84f};
-constexpr eng::Vec2 kHeadSize{2.4f, 1.7f};
+constexpr eng::Vec2 kHeadSize{2.4f, 3.2f};
 constexpr eng::Vec2 kMouthAt{-6.8f, 2.84f};
-// The bite reaches across the screen at its heads' height: along the floor or the ceiling it misses.
-constexpr float kLungeX = kPlantX - 6.0f, kLungeStretch = 1.25f;
+// The bite ducks toward the line as it lunges across the screen (the plant squashed to about half its
+// height brings both heads down onto the floor of their worlds): only under the ceiling does it miss.
+// A player resting on the line is bitten; the wide rear-back before it says where to go.
+constexpr float kLungeX = kPlantX - 6.0f, kLungeStretch = 1.25f, kLungeSquash = 0.55f;
 // The storm blows in from the screen's right edge, over the whole height of both worlds.
 constexpr float kLeafSpawnerX = 5.0f;
 
@@ -110,8 +113,8 @@ std::shared_ptr<const eng::AnimationGraph> plantGraph() {
         auto bite = ClipBuilder("Bite", kBiteSeconds)
                         .positionX({{0, kPlantX}, {0.7f, kPlantX + 0.8f}, {kBiteSnapAt - 0.05f, kLungeX},
                                     {kBiteSnapAt + 0.25f, kLungeX}, {kBiteSeconds, kPlantX}})
-                        .scale({{0, kRest}, {0.7f, {0.94f, 1.04f, 1}}, {kBiteSnapAt - 0.05f, {kLungeStretch, 0.96f, 1}},
-                                {kBiteSnapAt + 0.25f, {kLungeStretch, 0.96f, 1}}, {kBiteSeconds, kRest}})
+                        .scale({{0, kRest}, {0.7f, {0.94f, 1.04f, 1}}, {kBiteSnapAt - 0.05f, {kLungeStretch, kLungeSquash, 1}},
+                                {kBiteSnapAt + 0.25f, {kLungeStretch, kLungeSquash, 1}}, {kBiteSeconds, kRest}})
                         .rotationZ({{0, 0}})
                         .color({{0, Color::white()}})
                         .sprites({{0, kShut}, {0.25f, kOpen}, {kBiteSnapAt - 0.05f, kShut}})
@@ -182,13 +185,15 @@ std::shared_ptr<const eng::AnimationGraph> cloudGraph() {
     return graph;
 }
 
-// A plume out of one mouth, sinking toward the line as it reaches the bunny's side of the screen in
-// about two seconds: the floor is no place to wait it out, the lane under the ceiling stays clear.
+// A plume out of one mouth, sinking a little as it creeps to the bunny's side of the screen in about
+// three seconds: it fills the middle of the world, so the floor and the ceiling are the ways past it
+// (and the floor is where the next bite comes).
+constexpr float kPlumeTilt = 4;
 void cloud(Object& clouds, const char* name, float y) {
     Object& c = clouds.world().create(name, &clouds);
     c.setLocalPosition({kMouthAt.x + 0.3f, y, 0});
-    // Its cone's axis points left and 8 degrees toward the line, in either world.
-    c.setLocalRotation(eng::Quat::euler(0, 0, y > 0 ? 98.0f : 82.0f));
+    // Its cone's axis points left and 4 degrees toward the line, in either world.
+    c.setLocalRotation(eng::Quat::euler(0, 0, y > 0 ? 90 + kPlumeTilt : 90 - kPlumeTilt));
     auto& p = c.add<eng::ParticleSystem>();
     p.sprite = kPuff;
     p.capacity = 120;
@@ -256,7 +261,7 @@ void buildPlant(Object& root) {
     clouds.setActive(false);
 
     Object& storm = world.create("Leaf Spawner", &root);
-    storm.setLocalPosition({kLeafSpawnerX, 0, 0});
+    storm.setLocalPosition({kLeafSpawnerX, kLeafLaneOffset, 0});
     auto& leaves = storm.add<game::CarnovorousPlantSpawner>();
     leaves.respawnTime = kLeafEvery;
     leaves.SpawnTimer = kLeafStormSeconds;

@@ -28,8 +28,10 @@ inline constexpr float kPoisonEndSeconds = 1.2f;
 inline constexpr float kBiteSeconds = 1.9f, kBiteSnapAt = 0.95f;
 inline constexpr float kLeavesSeconds = 1.4f, kLeavesThrowAt = 0.5f;
 inline constexpr float kPlantDeathSeconds = 2.5f;
-// The storm: a leaf every 0.55 s for a little over 3 s.
-inline constexpr float kLeafEvery = 0.55f, kLeafStormSeconds = 3.2f;
+// The storm: a leaf every 0.35 s for a little over 3 s.
+inline constexpr float kLeafEvery = 0.35f, kLeafStormSeconds = 3.2f;
+// Its lanes lie half a unit off the whole heights, so that one runs along each world's floor.
+inline constexpr float kLeafLaneOffset = 0.5f;
 
 void registerCarnivorousPlantTemplates(eng::Templates& templates);
 

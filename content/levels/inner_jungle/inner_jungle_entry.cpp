@@ -45,15 +45,17 @@ LevelContent makeLevel() {
                 "CP_PoisonStart", "CP_BiteAttack", "CP_RustleAttack", "CP_PosionLoop"};
     for (int stage : {1, 2}) l.stages[stage - 1] = {plantGroupNames(stage, false), plantGroupNames(stage, true)};
     // The first stage: one stream over both worlds and biting plants along both sides of the line;
-    // the second a stream in each world. Measured with the fairness benchmark (bench/README.md): the
-    // carrots of a player who keeps casting clear the biting plants of a world in time; one resting on
-    // the line and casting nothing meets every one of them.
+    // the second a stream in each world and biting plants above the line only, where the carrots
+    // can fell them: below it the bunny carries its shield and has only its hops against a rooted row,
+    // and the second stage's denser volleys come from both worlds. Measured with the fairness benchmark
+    // (bench/README.md): the carrots of a player who keeps casting clear the biting plants of a world
+    // in time; one resting on the line and casting nothing meets every one of them.
     l.stages[0].pooled = {stream(0, false, 1.8f), bursts(false), bursts(true)};
-    l.stages[1].pooled = {stream(2.5f, false, 3.0f), stream(-2.5f, true, 3.0f), bursts(false), bursts(true)};
+    l.stages[1].pooled = {stream(2.5f, false, 4.0f), stream(-2.5f, true, 4.0f), bursts(false)};
     const int boss = game::stages::kBossStage;
     // Sizes: the most a stage has out at once with a little room (a copy still out is taken over). A
     // seed lives 4 s and the biggest groups have three plants in each world; a drifting plant lives
-    // 4 s and the streams send one every 1.8 s or two every 3 s; three biting plants a burst in each world.
+    // 4 s and the streams send one every 1.8 s or two every 3 s; three biting plants a burst in a world.
     l.pools = {{std::string(pn::kPoisonTag), 20},
                {std::string(pn::kGyratoryPlantTag), 8},
                {std::string(pn::kBitePlantTag), 6},

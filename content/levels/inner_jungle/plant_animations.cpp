@@ -49,7 +49,7 @@ std::shared_ptr<const eng::AnimationGraph> shooterPlantGraph() {
                         .color({{0, Color::white()}})
                         .alpha({{0, 1}})
                         .sprites({{0, rest}})
-                        .event(0.05f, "AttackTime")
+                        .event(kPlantAttackTimeAt, "AttackTime")
                         .build();
         // Swells as it draws breath, snaps small as the seed leaves.
         auto attack = ClipBuilder("Attack", kPlantAttackLength)

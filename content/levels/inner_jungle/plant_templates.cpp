@@ -92,9 +92,9 @@ constexpr float kGroupsRightOfPlace = 2.4f;
 const std::vector<Group>& groups() {
     static const std::vector<Group> all = {
         {"PlantGroup/Pair", kFirst | kSecond, {{0, 1.2f}, {1.6f, -1.0f}}},
-        {"PlantGroup/Column", kSecond, {{0, 1.6f}, {0.8f, -0.1f}, {1.6f, -1.8f}}},
+        {"PlantGroup/Column", kSecond, {{0, 1.6f}, {0.8f, 0.1f}, {1.6f, -1.0f}}},
         {"PlantGroup/Lone Sentry", kFirst | kSecond, {{0.8f, 0.4f}}},
-        {"PlantGroup/Arrowhead", kSecond, {{0, 0}, {1.5f, 1.5f}, {1.5f, -1.8f}}},
+        {"PlantGroup/Arrowhead", kSecond, {{0, 0}, {1.5f, 1.5f}, {1.5f, -1.0f}}},
     };
     return all;
 }

@@ -142,7 +142,7 @@ TEST_F(PlantFight, TheBiteAndTheLeavesCostThePlantFiveEach) {
     }
 }
 
-TEST_F(PlantFight, TheLeafStormComesFromTheScreensEdgeAtWholeHeightsAndNamesTheMouthAsItsThrower) {
+TEST_F(PlantFight, TheLeafStormComesFromTheScreensEdgeInLanesAlongTheFloorsAndNamesTheMouthAsItsThrower) {
     ASSERT_TRUE(plant->leafAttack);
     anim->setEnabled(false);  // one storm, and no other move of the plant's meanwhile
     std::vector<double> thrown;
@@ -155,8 +155,8 @@ TEST_F(PlantFight, TheLeafStormComesFromTheScreensEdgeAtWholeHeightsAndNamesTheM
         seen = n;
         return false;
     }, 5);
-    // A leaf every 0.55 s for a little over 3.2 s: six of them, the last at 3.3 s.
-    ASSERT_EQ(thrown.size(), 6u);
+    // A leaf every 0.35 s for a little over 3.2 s: ten of them, the last at 3.5 s.
+    ASSERT_EQ(thrown.size(), 10u);
     for (size_t i = 0; i < thrown.size(); ++i) EXPECT_NEAR(thrown[i], (i + 1) * content::jungle::kLeafEvery, 0.05) << i;
     eng::Object* mouth = world->findByPath("Boss Container/CarnivorousPlant/Plant/Mouth");
     ASSERT_NE(mouth, nullptr);
@@ -164,8 +164,9 @@ TEST_F(PlantFight, TheLeafStormComesFromTheScreensEdgeAtWholeHeightsAndNamesTheM
     EXPECT_GT(edge, mouth->position().x + 6) << "thrown from past the screen's edge, not from the jaws";
     for (auto* leaf : world->findComponents<game::SharpLeafProyectile>()) {
         EXPECT_EQ(leaf->sourceTransform.get(), mouth);
-        const float y = leaf->gameObject().position().y;
-        EXPECT_NEAR(y, std::round(y), 1e-3f);
+        // Half a unit off the whole heights: one lane along each world's floor (0.5 and -0.5).
+        const float lane = leaf->gameObject().position().y - content::jungle::kLeafLaneOffset;
+        EXPECT_NEAR(lane, std::round(lane), 1e-3f);
     }
 }
 

@@ -42,8 +42,10 @@ struct StageCase {
 
 }  // namespace
 
-TEST_F(InnerJungle, EachTimedStageSendsGyratoryPlantsInAStreamAndBitingPlantsInBurstsInBothWorlds) {
-    for (const StageCase& c : {StageCase{1, 1, 1, 1}, StageCase{2, 2, 1, 1}}) {
+// The first stage's bursts root biting plants on both sides of the line; the second's only above it,
+// where the bunny's carrots can fell them.
+TEST_F(InnerJungle, EachTimedStageSendsGyratoryPlantsInAStreamAndBitingPlantsInBursts) {
+    for (const StageCase& c : {StageCase{1, 1, 1, 1}, StageCase{2, 2, 1, 0}}) {
         SCOPED_TRACE("stage " + std::to_string(c.stage));
         openLevel(4, c.stage);
         frames(2);
