@@ -112,4 +112,13 @@ struct LevelContent {
     void (*buildFight)(eng::World&, const FightPlaces&) = nullptr;
 };
 
+// Both timed stages send the groups a family names for (stage, mirrored): the upper spawner the normal
+// world's, the lower one the mirrored world's.
+inline void setStageGroups(LevelContent& l, std::vector<std::string> (*names)(int stage, bool mirrored)) {
+    for (int stage : {1, 2}) {
+        l.stages[stage - 1].up = names(stage, false);
+        l.stages[stage - 1].down = names(stage, true);
+    }
+}
+
 }  // namespace content

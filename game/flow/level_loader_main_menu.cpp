@@ -4,6 +4,7 @@
 #include "engine/core/world.hpp"
 #include "game/core/audio_manager.hpp"
 #include "game/core/scenes.hpp"
+#include "game/core/show.hpp"
 #include "game/flow/scene_loading.hpp"
 #include "game/state/game_stats.hpp"
 
@@ -13,10 +14,6 @@ namespace {
 
 // A run that begins on a bought level waits in its first store.
 constexpr const char* kStartStoreScene = "store";
-
-void show(const eng::Ref<eng::Object>& o, bool on) {
-    if (o) o->setActive(on);
-}
 
 GameStats* state(const char* operation) {
     GameStats* s = GameStats::stats.get();

@@ -4,6 +4,7 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/scenes.hpp"
+#include "game/core/show.hpp"
 #include "game/flow/scene_loading.hpp"
 #include "game/localisation/language_manager_store.hpp"
 #include "game/state/game_stats.hpp"
@@ -11,14 +12,6 @@
 #include <algorithm>
 
 namespace game {
-
-namespace {
-
-void show(const eng::Ref<eng::Object>& o, bool on) {
-    if (o) o->setActive(on);
-}
-
-}  // namespace
 
 void LevelLoaderStore::onStart() {
     GameStats* stats = GameStats::stats.get();

@@ -8,16 +8,11 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/video/video_player.hpp"
 #include "game/core/scenes.hpp"
+#include "game/core/show.hpp"
 #include "game/flow/scene_loading.hpp"
 #include "game/state/game_stats.hpp"
 
 namespace game {
-
-namespace {
-void show(const eng::Ref<eng::Object>& o, bool on) {
-    if (o) o->setActive(on);
-}
-}  // namespace
 
 void CreditsManager::onCreate() {
     IsWatchingOutro = true;

@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/show.hpp"
 #include "game/menu/power_menu.hpp"
 #include "game/state/game_stats.hpp"
 
@@ -17,10 +18,6 @@ constexpr StartLevelOffer kOffers[kStartLevels] = {
 };
 
 bool isStartLevel(int id) { return id >= 1 && id <= kStartLevels; }
-
-void show(const eng::Ref<eng::Object>& o, bool on) {
-    if (o) o->setActive(on);
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/show.hpp"
 #include "game/localisation/label_table.hpp"
 #include "game/state/game_stats.hpp"
 
@@ -30,10 +31,6 @@ constexpr WeaponRow kWeapons[kUpgradeWeapons] = {
 };
 
 bool isWeapon(int id) { return id >= 1 && id <= kUpgradeWeapons; }
-
-void show(const eng::Ref<eng::Object>& o, bool on) {
-    if (o) o->setActive(on);
-}
 
 void write(const eng::Ref<eng::Text>& label, const std::string& text) {
     if (label) label->text = text;

@@ -4,6 +4,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/show.hpp"
 #include "game/localisation/label_table.hpp"
 #include "game/menu/power_menu.hpp"
 #include "game/state/game_stats.hpp"
@@ -14,10 +15,6 @@
 namespace game {
 
 namespace {
-
-void show(const eng::Ref<eng::Object>& o, bool on) {
-    if (o) o->setActive(on);
-}
 
 // Damage per hit with one decimal when it has one: the laser's ticks are small.
 std::string number(float value) {

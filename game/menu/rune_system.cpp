@@ -5,6 +5,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/show.hpp"
 #include "game/localisation/label_table.hpp"
 #include "game/menu/power_menu.hpp"
 #include "game/state/game_stats.hpp"
@@ -14,10 +15,6 @@ namespace game {
 namespace {
 
 bool isRune(int id) { return id >= 1 && id <= kRunes; }
-
-void show(const eng::Ref<eng::Object>& o, bool on) {
-    if (o) o->setActive(on);
-}
 
 template <class T>
 void showOf(const eng::Ref<T>& c, bool on) {

@@ -32,7 +32,7 @@ LevelContent makeLevel() {
     l.music = "DungeonMusic";
     l.sounds = {"Goblin Spawn", "Goblin Hit",   "Goblin Death", "Goblin Shield Hit", "Troll_Spawn",
                 "Troll_Attack", "Troll_Death",  "BookSpawn",    "BookDeSpawn"};
-    for (int stage : {1, 2}) l.stages[stage - 1] = {goblinHerdNames(stage, false), goblinHerdNames(stage, true)};
+    setStageGroups(l, goblinHerdNames);
     const int boss = game::stages::kBossStage;
     // Sizes: the most a stage has out at once with a little room (a copy still out is taken over): an
     // arrow lives 3 s and a stage-2 herd has up to three archers in each world, a shaman's archer too.

@@ -36,7 +36,8 @@ LevelContent makeLevel() {
     l.music = "FinalBattleMusic";
     l.sounds = {"MageTransform", "MageLaser", "MageShieldUp", "MageShieldBreak", "MageHandPortal"};
     // The Shadow Mage's two spawners send hand groups; they wait switched off until it fights.
-    l.stages[0] = {handGroupNames(false), handGroupNames(true)};
+    l.stages[0].up = handGroupNames(false);
+    l.stages[0].down = handGroupNames(true);
     // Seven hands, each throwing at most every 2.5 s, missiles living 3 s: about nine out at once.
     l.pools = {{std::string(game::blue_mage_names::kMageMissleTag), 12},
                {kShadowTokenTag, 6},

@@ -43,7 +43,7 @@ LevelContent makeLevel() {
     l.music = "JungleMusic";
     l.sounds = {"Plant Spawn",   "PlantShoot",     "BookDeSpawn",     "Plant Bite",      "CP_Death",
                 "CP_PoisonStart", "CP_BiteAttack", "CP_RustleAttack", "CP_PosionLoop"};
-    for (int stage : {1, 2}) l.stages[stage - 1] = {plantGroupNames(stage, false), plantGroupNames(stage, true)};
+    setStageGroups(l, plantGroupNames);
     // The first stage: one stream over both worlds and biting plants along both sides of the line;
     // the second a stream in each world and biting plants above the line only, where the carrots
     // can fell them: below it the bunny carries its shield and has only its hops against a rooted row,

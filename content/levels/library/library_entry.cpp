@@ -25,10 +25,7 @@ LevelContent makeLevel() {
     l.scenery.levelEnd = 2200;
     l.music = "musica alternativa XD";
     l.sounds = {"BookSpawn", "BookDeSpawn", "FireExplotion", "IceShatter", "MageShieldBreak"};
-    for (int stage : {1, 2}) {
-        l.stages[stage - 1].up = libraryGroupNames(stage, false);
-        l.stages[stage - 1].down = libraryGroupNames(stage, true);
-    }
+    setStageGroups(l, libraryGroupNames);
     // Sizes: the most a stage can have out at once, with a little room (a copy still out is taken over).
     // Enough fire balls for the Wyrm's 4 s of flight at its quickest throwing pace; electric balls fly
     // on until the pool takes the oldest back, so a few are plenty.
