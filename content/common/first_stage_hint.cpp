@@ -10,9 +10,11 @@
 
 namespace content {
 
-void addFirstStageHint(const LevelHud& hud) {
-    // Above the books' highest lane and clear of the hearts, bars and counters; touches pass through it.
-    eng::Image& panel = eng::ui::makeImage(*hud.hud, "Stage Hint", "", eng::ui::Place::top({kTopBandCentre, -165}, {640, 140}));
+game::StageHint& addFirstStageHint(const LevelHud& hud) {
+    // At the edge of the view farthest from the line, above (or, over the mirrored world, below) the books'
+    // lanes and clear of the hearts, bars, counters and power buttons; touches pass through it.
+    const eng::ui::Place overNormalWorld = eng::ui::Place::top({kTopBandCentre, -95}, {640, 140});
+    eng::Image& panel = eng::ui::makeImage(*hud.hud, "Stage Hint", "", overNormalWorld);
     panel.color = eng::Color{0.05f, 0.04f, 0.12f, 0.75f};
     panel.cornerRadius = 14;
     eng::Text& label = eng::ui::makeLabel(panel.gameObject(), "Text", "", eng::ui::Place::fill(14), 28);
@@ -22,6 +24,8 @@ void addFirstStageHint(const LevelHud& hud) {
     auto& hint = panel.gameObject().add<game::StageHint>();
     hint.label = &label;
     hint.group = &group;
+    hint.overNormalWorld = overNormalWorld;
+    hint.overMirroredWorld = eng::ui::Place::bottom({kTopBandCentre, 95}, {640, 140});
     hint.English_Hint =
         "Each power is cast in its own world: the light one above the line, the dark one below it. "
         "Each is paid from the other world's bar.";
@@ -31,6 +35,7 @@ void addFirstStageHint(const LevelHud& hud) {
     hint.Frances_Hint =
         "Chaque pouvoir se lance dans son propre monde : la lumière au-dessus de la ligne, l'ombre en dessous. "
         "Chacun se paie avec la barre de l'autre monde.";
+    return hint;
 }
 
 }  // namespace content

@@ -37,6 +37,7 @@
 #include "game/enemies/mage_eyes/names.hpp"
 #include "game/flow/background_loop.hpp"
 #include "game/flow/rift_loop.hpp"
+#include "game/flow/stage_hint.hpp"
 #include "game/flow/camera_rigs.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/flow/house_spawner.hpp"
@@ -505,9 +506,11 @@ void buildLevel(eng::World& world, const LevelContent& level) {
 
     LevelHud hud = buildLevelHud(world);
     game::LanguageManagerGame& language = addLevelLanguage(world, hud);
-    addFirstStageHint(hud);
+    game::StageHint& hint = addFirstStageHint(hud);
 
     game::character& cha = buildCharacter(world, hud, startMarker, endMarker);
+    hint.cha = &cha;
+    hint.view = &views;
     makeWayForTheBunny(hud, cha);
     Object& body = cha.gameObject();
     views.Cha = &cha;

@@ -1,12 +1,17 @@
-// The first stage says once, in the save's language, how the powers pair with the worlds and the bars.
+// The first stage says once, in the save's language, how the powers pair with the worlds and the bars,
+// at the edge of the view away from the books.
 
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/text.hpp"
 #include "game/flow/stage_hint.hpp"
+#include "game/core/tags.hpp"
 #include "game/state/game_stats.hpp"
 #include "support/game/game_world.hpp"
+#include "support/game/screen_boxes.hpp"
 
 #include <gtest/gtest.h>
 
@@ -58,5 +63,59 @@ TEST_F(FirstStageHintLater, StaysAwayFromTheSecondStage) {
     EXPECT_FALSE(hint->gameObject().activeInHierarchy());
     EXPECT_FALSE(hint->wasShown());
 }
+
+// The books come near the line in either world, and the camera shows more of the world the bunny is in.
+// Whichever world that is, while the hint can be seen no book is under it; the bunny's changes of world
+// move it between the top of the screen and the bottom.
+struct Flight {
+    const char* name;
+    const char* script;
+};
+
+class FirstStageHintPlace : public testing_support::LevelWorld, public ::testing::WithParamInterface<Flight> {};
+
+TEST_P(FirstStageHintPlace, CoversNoBookInEitherWorld) {
+    bool seenOver[2] = {false, false};
+    for (unsigned seed : {1u, 2u, 3u}) {
+        world->random().setSeed(seed);
+        openLevel(1, 1);
+        play(GetParam().script);
+        auto* hint = world->findComponent<game::StageHint>(true);
+        const eng::Camera* camera = world->findComponent<eng::Camera>();
+        ASSERT_NE(hint, nullptr);
+        ASSERT_NE(camera, nullptr);
+        const auto* group = hint->gameObject().get<eng::CanvasGroup>();
+        const auto* rect = hint->gameObject().get<eng::RectTransform>();
+        int booksNear = 0;
+        bool covered = false;
+        run(15, [&] {
+            if (!hint->gameObject().activeInHierarchy() || group->alpha < 0.05f) return false;
+            seenOver[hint->overMirrored()] = true;
+            const eng::Rect panel = rect->screenRect();
+            for (eng::Object* book : world->findAllWithTag(game::tags::kEnemy)) {
+                ++booksNear;
+                for (const eng::Rect& box : testing_support::screenBoxes(*camera, *book)) {
+                    if (!testing_support::overlap(panel, box)) continue;
+                    ADD_FAILURE() << "seed " << seed << ": " << book->name << " at (" << box.x << ", " << box.y
+                                  << ") under the hint at (" << panel.x << ", " << panel.y << ", " << panel.w << " x "
+                                  << panel.h << ") over the " << (hint->overMirrored() ? "mirrored" : "normal") << " world";
+                    covered = true;
+                }
+            }
+            return covered;
+        });
+        EXPECT_GT(booksNear, 0) << "seed " << seed << ": no book came while the hint showed";
+    }
+    const bool rising = std::string(GetParam().name) == "Rising";
+    EXPECT_TRUE(seenOver[rising ? 0 : 1]) << "never shown over the " << (rising ? "normal" : "mirrored") << " world";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flights, FirstStageHintPlace,
+    ::testing::Values(Flight{"Falling", "0.2 hold 0.3\n"},
+                      Flight{"Rising", "0.2 hold 0.5\n1.5 hold 0.4\n2.6 hold 0.45\n3.8 hold 0.4\n5.0 hold 0.4\n"
+                                       "6.2 hold 0.45\n7.3 hold 0.4\n8.4 hold 0.45\n9.5 hold 0.4\n10.6 hold 0.45\n"
+                                       "11.7 hold 0.4\n12.8 hold 0.45\n13.9 hold 0.4\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

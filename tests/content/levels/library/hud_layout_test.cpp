@@ -14,10 +14,10 @@
 #include "game/flow/hud_makes_way.hpp"
 #include "game/state/game_stats.hpp"
 #include "support/game/game_world.hpp"
+#include "support/game/screen_boxes.hpp"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,9 +31,7 @@ protected:
         EXPECT_NE(o, nullptr) << path;
         return o ? rectOf(*o) : eng::Rect{};
     }
-    static bool overlap(const eng::Rect& a, const eng::Rect& b) {
-        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-    }
+    static bool overlap(const eng::Rect& a, const eng::Rect& b) { return testing_support::overlap(a, b); }
     // Every heart slot the row can show, lit or not.
     std::vector<eng::Rect> heartSlots() {
         std::vector<eng::Rect> slots;
@@ -142,21 +140,8 @@ std::vector<eng::Rect> wyrmPictures(eng::World& world, game::BossWyrm& wyrm) {
     std::vector<eng::Rect> out;
     const eng::Camera* camera = world.findComponent<eng::Camera>();
     if (!camera) return out;
-    for (const eng::SpriteRenderer* sprite : {wyrm.bodyRenderer.get(), wyrm.wingRenderer.get(), wyrm.headRenderer.get()}) {
-        if (!sprite || !sprite->enabled()) continue;
-        const eng::Object& o = sprite->gameObject();
-        const eng::Vec2 low{-sprite->pivot.x * sprite->size.x, -sprite->pivot.y * sprite->size.y};
-        const eng::Vec2 high{low.x + sprite->size.x, low.y + sprite->size.y};
-        float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
-        for (eng::Vec2 corner : {low, high, eng::Vec2{low.x, high.y}, eng::Vec2{high.x, low.y}}) {
-            const eng::Vec2 at = camera->worldToScreen(o.transformPoint({corner.x, corner.y, 0}));
-            left = std::min(left, at.x);
-            right = std::max(right, at.x);
-            top = std::min(top, at.y);
-            bottom = std::max(bottom, at.y);
-        }
-        out.push_back({left, top, right - left, bottom - top});
-    }
+    for (const eng::SpriteRenderer* sprite : {wyrm.bodyRenderer.get(), wyrm.wingRenderer.get(), wyrm.headRenderer.get()})
+        if (sprite && sprite->enabled()) out.push_back(testing_support::screenBox(*camera, *sprite));
     return out;
 }
 
@@ -188,8 +173,7 @@ TEST_F(WyrmOnScreen, NeverPassesUnderThePauseButtonOrAPowerButton) {
                 eng::Object* o = world->findByPath(piece);
                 ASSERT_NE(o, nullptr) << piece;
                 const eng::Rect r = o->get<eng::RectTransform>()->screenRect();
-                ASSERT_FALSE(r.x < picture.x + picture.w && picture.x < r.x + r.w && r.y < picture.y + picture.h &&
-                             picture.y < r.y + r.h)
+                ASSERT_FALSE(testing_support::overlap(r, picture))
                     << "at frame " << frame << " the Wyrm's picture (" << picture.x << ", " << picture.y << ", "
                     << picture.w << " x " << picture.h << ") meets " << piece << " (" << r.x << ", " << r.y << ", "
                     << r.w << " x " << r.h << ")";
