@@ -1,6 +1,7 @@
 // The fairness benchmark: one stage of one level played by every scripted player family over many
 // seeds, one JSON line per family (see bench/README.md).
 
+#include "fairness/ledger_breakdown.hpp"
 #include "fairness/player_families.hpp"
 #include "fairness/seed_fanout.hpp"
 #include "fairness/stage_run.hpp"
@@ -21,6 +22,7 @@ struct Options {
     int jobs = 0;
     std::vector<std::string> families;
     std::string tracePath;
+    bool breakdown = false;
 };
 
 [[noreturn]] void usage(const char* why) {
@@ -28,7 +30,8 @@ struct Options {
                  "fairness: %s\n"
                  "usage: fairness [--level N] [--stage 1|2|3] [--seeds N] [--first-seed N] [--jobs N]\n"
                  "                [--light ID] [--dark ID] [--hearts N] [--light-mana N] [--dark-mana N]\n"
-                 "                [--max-seconds S] [--assets DIR] [--trace FILE] [--immortal] [--family NAME]...\n",
+                 "                [--max-seconds S] [--assets DIR] [--trace FILE] [--immortal] [--breakdown]\n"
+                 "                [--family NAME]...\n",
                  why);
     std::exit(2);
 }
@@ -40,6 +43,10 @@ Options parse(int argc, char** argv) {
         const std::string a = argv[i];
         if (a == "--immortal") {
             o.setup.immortal = true;
+            continue;
+        }
+        if (a == "--breakdown") {
+            o.breakdown = true;
             continue;
         }
         if (i + 1 >= argc) usage(("missing value after " + a).c_str());
@@ -150,6 +157,10 @@ void report(const Options& o, const std::string& family, const std::vector<fairn
 
 int main(int argc, char** argv) {
     const Options o = parse(argc, argv);
-    for (const std::string& family : o.families) report(o, family, playAll(o, family));
+    for (const std::string& family : o.families) {
+        const std::vector<fairness::Outcome> all = playAll(o, family);
+        report(o, family, all);
+        if (o.breakdown) fairness::printLedgerBreakdown(family, all);
+    }
     return 0;
 }

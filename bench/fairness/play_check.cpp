@@ -7,6 +7,7 @@
 // These players share nothing with the benchmark's families but the stage runner: their own timing,
 // their own steering, their own idea of when to cast.
 
+#include "fairness/ledger_breakdown.hpp"
 #include "fairness/seed_fanout.hpp"
 #include "fairness/stage_run.hpp"
 
@@ -155,7 +156,7 @@ Figures summarise(const std::vector<fairness::Outcome>& all) {
                  "play_check: %s\n"
                  "usage: play_check [--level N] [--stage 1|2] [--seeds N] [--first-seed N] [--jobs N]\n"
                  "                  [--light ID] [--dark ID] [--hearts N] [--light-mana N] [--dark-mana N]\n"
-                 "                  [--max-seconds S] [--trace FILE]\n",
+                 "                  [--max-seconds S] [--trace FILE] [--breakdown]\n",
                  why);
     std::exit(2);
 }
@@ -167,8 +168,13 @@ int main(int argc, char** argv) {
     setup.assetDir = STARHOLLOW_ASSET_DIR;
     fairness::SeedRange range;
     range.seeds = 100;
+    bool breakdown = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        if (a == "--breakdown") {
+            breakdown = true;
+            continue;
+        }
         if (i + 1 >= argc) usage(("missing value after " + a).c_str());
         if (a == "--trace") {
             range.tracePath = argv[++i];
@@ -195,11 +201,13 @@ int main(int argc, char** argv) {
 
     std::vector<Figures> figures;
     for (const Family& family : families()) {
-        const Figures f = summarise(fairness::playSeeds(setup, range, family.make));
+        const std::vector<fairness::Outcome> all = fairness::playSeeds(setup, range, family.make);
+        const Figures f = summarise(all);
         figures.push_back(f);
         std::printf("{\"family\": \"%s\", \"level\": %d, \"stage\": %d, \"seeds\": %d, \"reached_end\": %.3f, "
                     "\"hearts_left\": %.2f, \"enemies_hit_share\": %.3f, \"enemies_hit_of_shown\": %.3f}\n",
                     family.name, setup.level, setup.stage, range.seeds, f.reached, f.hearts, f.hitShare, f.hitOfShown);
+        if (breakdown) fairness::printLedgerBreakdown(family.name, all);
     }
     const Figures &phoneDown = figures[0], &masher = figures[1], &flipper = figures[2], &wanderer = figures[3],
                   &aimer = figures[4];

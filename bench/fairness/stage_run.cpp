@@ -37,6 +37,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cxxabi.h>
+#include <map>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <unistd.h>
 
@@ -152,21 +156,22 @@ public:
     // `striking`: the power of the bunny's world can hurt an enemy (a shield cannot).
     void observe(eng::World& world, bool mirrored, bool striking) {
         ++frame_;
-        auto see = [&](const void* enemy, const eng::Object& o, const game::EnemyHealth& health) {
-            Life& life = seen(enemy);
+        auto see = [&](const void* enemy, const std::string& kind, const eng::Object& o, const game::EnemyHealth& health) {
+            Life& life = seen(enemy, kind, o);
             life.inReach = life.inReach || (striking && (o.position().y <= 0) == mirrored);
             life.hit = life.hit || health.Hit || health.CanSpawnHeal;
         };
         for (game::EnemyBehaviour* e : world.findComponents<game::EnemyBehaviour>())
-            if (e->spawned && e->health) see(e, e->gameObject(), *e->health);
+            if (e->spawned && e->health) see(e, nameOf(typeid(*e)), e->gameObject(), *e->health);
         // Bats are seen from the moment they fly in.
         for (game::IceBat* b : world.findComponents<game::IceBat>())
-            if (b->health) see(b, b->gameObject(), *b->health);
+            if (b->health) see(b, nameOf(typeid(*b)), b->gameObject(), *b->health);
         // The pooled drifting and biting plants are enemies too, from their hand-out until they leave
         // (a felled one wilts where it was hit until then): one carrot fells a biting plant within a
         // frame, and that frame's hit counts.
         for (game::GyratoryPlant* p : world.findComponents<game::GyratoryPlant>())
-            if (p->myEnemyHealth && p->gameObject().activeInHierarchy()) see(p, p->gameObject(), *p->myEnemyHealth);
+            if (p->myEnemyHealth && p->gameObject().activeInHierarchy())
+                see(p, nameOf(typeid(*p)), p->gameObject(), *p->myEnemyHealth);
         if (fight) seeTheFight(world, mirrored, striking);
         for (auto& [e, life] : lives_)
             if (life.lastFrame != 0 && life.lastFrame != frame_) {
@@ -179,29 +184,64 @@ public:
             if (life.lastFrame != 0) close(life);
         lives_.clear();
     }
+    // The rows by enemy and height, as many as an outcome holds.
+    void fill(Outcome& out) const {
+        out.ledgerRows = 0;
+        for (const auto& [key, counts] : rows_) {
+            if (out.ledgerRows == kLedgerRows) break;
+            LedgerRow& row = out.ledger[static_cast<size_t>(out.ledgerRows++)];
+            std::snprintf(row.enemy, sizeof row.enemy, "%s", key.first->c_str());
+            row.height = static_cast<float>(key.second) * kBand;
+            row.shown = counts.shown;
+            row.inReach = counts.inReach;
+            row.hit = counts.hit;
+        }
+    }
     int shown = 0, inReach = 0, hit = 0;
     bool fight = false;
 
 private:
+    static constexpr float kBand = 0.5f;
     struct Life {
         long lastFrame = 0;
         bool inReach = false;
         bool hit = false;
+        const std::string* kind = nullptr;
+        int band = 0;  // the height it first showed at, from the line into its world
     };
-    Life& seen(const void* enemy) {
+    struct Counts {
+        int shown = 0, inReach = 0, hit = 0;
+    };
+    Life& seen(const void* enemy, const std::string& kind, const eng::Object& o) {
         Life& life = lives_[enemy];
         if (life.lastFrame != frame_ - 1) {  // a new life (a recycled copy shows again as new)
             if (life.lastFrame != 0) close(life);
             life = Life{};
+            life.kind = &kind;
+            life.band = static_cast<int>(std::floor(std::abs(o.position().y) / kBand));
         }
         life.lastFrame = frame_;
         return life;
+    }
+    // The component's class without its namespace; kept, so that a life can point at it.
+    const std::string& nameOf(const std::type_info& type) {
+        auto [it, fresh] = names_.try_emplace(std::type_index(type));
+        if (fresh) {
+            int status = 0;
+            char* full = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+            std::string name = status == 0 && full ? full : type.name();
+            std::free(full);
+            if (const size_t colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
+            it->second = std::move(name);
+        }
+        return it->second;
     }
     // A standing fight's enemies are its mages, each from the moment its hit area is on until it is
     // gone, and the hands that show out of their portals. A mage stands on the line, so it is in reach
     // from the world its hit area reaches into, and only while no shield swallows the shots; no power
     // hurts a hand, so a hand is never in reach: it counts among the enemies shown, not in the share.
     void seeTheFight(eng::World& world, bool mirrored, bool striking) {
+        static const std::string mage = "StandingMage";
         for (eng::Object* o : world.findAllWithTag("Enemy")) {
             auto* health = o->get<game::EnemyHealth>();
             auto* area = o->get<eng::CircleCollider2D>();
@@ -211,13 +251,14 @@ private:
             const bool inWorld = mirrored ? y - reach < 0 : y + reach > 0;
             const auto* shield = o->getInChildren<game::ShadowShield>();
             const bool guarded = shield && shield->gameObject().activeInHierarchy() && shield->isShielded;
-            Life& life = seen(o);
+            Life& life = seen(o, mage, *o);
             life.inReach = life.inReach || (striking && inWorld && !guarded);
             life.hit = life.hit || health->Hit || health->CanSpawnHeal;
         }
         auto showing = [&](const eng::Component& hand) {
             const auto* look = hand.gameObject().get<eng::SpriteRenderer>();
-            if (hand.gameObject().activeInHierarchy() && look && look->enabled()) seen(&hand);
+            if (hand.gameObject().activeInHierarchy() && look && look->enabled())
+                seen(&hand, nameOf(typeid(hand)), hand.gameObject());
         };
         for (game::BlueHand* h : world.findComponents<game::BlueHand>()) showing(*h);
         for (game::ShadowMageHand* h : world.findComponents<game::ShadowMageHand>()) showing(*h);
@@ -226,8 +267,20 @@ private:
         ++shown;
         inReach += life.inReach;
         hit += life.inReach && life.hit;
+        Counts& row = rows_[{life.kind, life.band}];
+        ++row.shown;
+        row.inReach += life.inReach;
+        row.hit += life.inReach && life.hit;
     }
     std::unordered_map<const void*, Life> lives_;
+    std::unordered_map<std::type_index, std::string> names_;
+    // Ordered by enemy, then height: the rows read as a table.
+    struct ByName {
+        bool operator()(const std::pair<const std::string*, int>& a, const std::pair<const std::string*, int>& b) const {
+            return *a.first != *b.first ? *a.first < *b.first : a.second < b.second;
+        }
+    };
+    std::map<std::pair<const std::string*, int>, Counts, ByName> rows_;
     long frame_ = 0;
 };
 
@@ -475,6 +528,7 @@ Outcome playStage(const StageSetup& setup, Player& player) {
     out.enemiesShown = ledger.shown;
     out.enemiesInReach = ledger.inReach;
     out.enemiesHit = ledger.hit;
+    ledger.fill(out);
     return out;
 }
 

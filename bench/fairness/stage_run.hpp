@@ -8,6 +8,7 @@
 
 #include "engine/core/math.hpp"
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -86,6 +87,15 @@ public:
     virtual Intent decide(const View& view, std::mt19937& random) = 0;
 };
 
+// One row of the enemy ledger split by what the enemy is and the height it first showed at, for
+// telling why a family's shots miss (`--breakdown`). Plain data: outcomes travel through a pipe.
+struct LedgerRow {
+    char enemy[32] = {};  // the enemy's component, without its namespace
+    float height = 0;     // from the line into its world, in bands of half a unit (the band's floor)
+    int shown = 0, inReach = 0, hit = 0;
+};
+constexpr int kLedgerRows = 48;
+
 struct Outcome {
     bool reachedEnd = false;   // the timed stage ran out with hearts left, or the boss died
     bool died = false;
@@ -104,6 +114,9 @@ struct Outcome {
     int tokensShown = 0;    // shadow tokens that came onto the screen
     int tokensInReach = 0;  // of those, the ones that passed where the bunny could touch them, in either world
     int tokensTaken = 0;
+    // The ledger by enemy and height; kinds past the last row are left out of it (never of the totals).
+    std::array<LedgerRow, kLedgerRows> ledger{};
+    int ledgerRows = 0;
 };
 
 Outcome playStage(const StageSetup& setup, Player& player);
