@@ -65,6 +65,11 @@ void ParticleSystem::update() { simulate(useUnscaledTime ? time().unscaledDeltaT
 // --- simulation ---
 
 void ParticleSystem::ensurePool() {
+    if (collision.enabled) {
+        const size_t overlaps = size_t(std::max(collision.overlapCapacity, 0));
+        if (run_.hits.capacity() < overlaps) run_.hits.reserve(overlaps);
+        if (run_.touched.capacity() < overlaps) run_.touched.reserve(overlaps);
+    }
     const size_t slots = size_t(std::max(capacity, 0));
     if (run_.pool.size() == slots) return;
     run_.pool.resize(slots);

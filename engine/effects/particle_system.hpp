@@ -56,6 +56,9 @@ struct ParticleCollision {
     std::function<void(Object&)> onCollision;
     bool killParticle = false;                    // a particle that touches something dies
     float radiusScale = 0.5f;                     // touch radius = particle size x this
+    // Room made with the pool for the colliders one particle overlaps and the objects the system
+    // touches in a frame; more only grows the lists.
+    int overlapCapacity = 32;
 };
 
 class ParticleSystem : public Cloneable<ParticleSystem>, public Drawable {

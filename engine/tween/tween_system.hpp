@@ -1,6 +1,7 @@
 #pragma once
-// Steps every tween in the animate phase. Tweens live in reused slots: once the pool has grown to the
-// busiest moment, starting, stepping and ending tweens allocate nothing (short accessors stay inline).
+// Steps every tween in the animate phase. Tweens live in reused slots, made ready when the system is:
+// up to that many at once, starting, stepping and ending tweens allocate nothing (short accessors stay
+// inline), even the first time a scene runs so many.
 
 #include "engine/core/world.hpp"
 #include "engine/tween/tween.hpp"
@@ -26,6 +27,15 @@ struct TweenTarget {
 
 class TweenSystem : public System {
 public:
+    // Room for the HUD's slides and fades and a busy stage's effects at once, so that a first silence
+    // or a first hit flash mid-fight finds its slot there.
+    static constexpr size_t kReadySlots = 64;
+
+    explicit TweenSystem(size_t readySlots = kReadySlots) {
+        slots_.reserve(readySlots);
+        free_.reserve(readySlots);
+    }
+
     // `to` holds the end value; single-number properties use its x.
     Tween start(TweenTarget target, Vec3 to, float duration);
     int kill(const Tracked& target);

@@ -76,10 +76,11 @@ eng::Object* ObjectPooler::SpawnFromPool(std::string_view tag, eng::Vec3 positio
         eng::Object* copy = q->items[q->next].get();
         q->next = (q->next + 1) % q->items.size();
         if (!copy) continue;
+        const bool takenOver = copy->activeSelf();
         copy->setActive(true);
         copy->setPosition(position);
         copy->setRotation(rotation);
-        notify(*copy, Parent, MultipleChildern);
+        notify(*copy, Parent, MultipleChildern, takenOver);
         return copy;
     }
     return nullptr;
@@ -99,14 +100,23 @@ static IPooledObject* firstPooledInActiveTree(const eng::Object& o) {
     return nullptr;
 }
 
-void ObjectPooler::notify(eng::Object& copy, bool parent, bool multipleChildren) {
+// A copy taken over while still out begins its new life without what its last one had running: a bomb's
+// old fuse would blow up the new walk, a hand would throw twice, and every hand-out would leave one more
+// timed sequence behind. A copy that was switched off had its sequences stopped then.
+static void spawn(IPooledObject& pooled, bool takenOver) {
+    if (takenOver)
+        if (auto* c = dynamic_cast<eng::Component*>(&pooled)) c->stopAllSequences();
+    pooled.OnObjectSpawn();
+}
+
+void ObjectPooler::notify(eng::Object& copy, bool parent, bool multipleChildren, bool takenOver) {
     if (!parent) {
-        if (IPooledObject* p = firstPooled(copy)) p->OnObjectSpawn();
+        if (IPooledObject* p = firstPooled(copy)) spawn(*p, takenOver);
     } else if (multipleChildren) {
         for (size_t i = 0; i < copy.childCount(); ++i)
-            if (IPooledObject* p = firstPooled(*copy.child(i))) p->OnObjectSpawn();
+            if (IPooledObject* p = firstPooled(*copy.child(i))) spawn(*p, takenOver);
     } else if (IPooledObject* p = firstPooledInActiveTree(copy)) {
-        p->OnObjectSpawn();
+        spawn(*p, takenOver);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The scene's tagged pools: every copy is made at the scene's start and handed out in turn.
-// The pool never grows; when every copy is out, the oldest hand-out is taken over.
+// The pool never grows; when every copy is out, the oldest hand-out is taken over (its pooled
+// component's running sequences stop before it is notified again).
 
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
@@ -53,7 +54,7 @@ private:
     };
     const Queue* findQueue(std::string_view tag) const;
     void fill();
-    static void notify(eng::Object& copy, bool parent, bool multipleChildren);
+    static void notify(eng::Object& copy, bool parent, bool multipleChildren, bool takenOver);
 
     std::vector<Queue> poolDictionary_;
 };

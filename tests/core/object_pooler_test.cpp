@@ -159,3 +159,36 @@ TEST_F(ObjectPool, HandingOutAllocatesNothing) {
     }
     EXPECT_EQ(allocations.count(), 0u);
 }
+
+namespace {
+// A pooled fuse: each hand-out lights it, and it goes off a second later.
+struct Fuse : Component, game::IPooledObject {
+    int blasts = 0;
+    void OnObjectSpawn() override { startSequence(Burn()); }
+    Sequence Burn() {
+        co_await WaitSeconds{1};
+        ++blasts;
+    }
+};
+const Template kFuse{"Fuse", [](Object& root) { root.add<Fuse>(); }};
+}  // namespace
+
+TEST_F(ObjectPool, ACopyTakenOverStartsItsTimedLifeAfresh) {
+    make({poolOf("Fuse", &kFuse, 1)});
+    Object* fuse = pooler->SpawnFromPool("Fuse", {}, {});
+    ASSERT_NE(fuse, nullptr);
+    auto* f = fuse->get<Fuse>();
+    for (int i = 0; i < 30; ++i) world.frame(1.0 / 60);
+    // Half-way down its fuse, the only copy is taken over, many times over in one frame.
+    for (int i = 0; i < 100; ++i) pooler->SpawnFromPool("Fuse", {}, {});
+    EXPECT_EQ(world.scheduler().runningCount(), 1u) << "the old lives' fuses are out";
+    for (int i = 0; i < 40; ++i) world.frame(1.0 / 60);
+    EXPECT_EQ(f->blasts, 0) << "the old fuse would have gone off by now";
+    for (int i = 0; i < 30; ++i) world.frame(1.0 / 60);
+    EXPECT_EQ(f->blasts, 1) << "the new fuse burns its whole second, once";
+
+    // A copy that went back to the pool had its sequences stopped then; handing it out lights one fuse.
+    fuse->setActive(false);
+    pooler->SpawnFromPool("Fuse", {}, {});
+    EXPECT_EQ(world.scheduler().runningCount(), 1u);
+}

@@ -19,6 +19,11 @@ void PoisonAttack::take() {
     p->collision.onCollision = [this](eng::Object& o) { onParticleTouch(o); };
 }
 
+void PoisonAttack::prepare() {
+    take();
+    if (eng::ParticleSystem* p = part.get()) p->prepare();
+}
+
 void PoisonAttack::onCreate() {
     take();
     if (auto* a = gameObject().get<eng::Animator>())

@@ -24,6 +24,9 @@ public:
     // --- animation event of the cloud's end clip ---
     void FadeCloud();
 
+    // The plant is made ready before its fight: the cloud's touches are set up then, so its particles
+    // make their room for them ahead of the first plume.
+    void prepare() override;
     void onCreate() override;
     void onEnable() override;
     void update() override;

@@ -23,6 +23,12 @@ void ClockworkRabbit::onCreate() {
     if (!ProyectileSpawner) ProyectileSpawner = gameObject().findChild(clockwork_names::kMuzzleName);
 }
 
+void ClockworkRabbit::prepare() {
+    EnemyBehaviour::prepare();
+    eng::World& w = world();
+    if (const eng::Template* heart = w.templates().find(clockwork_names::kHeartHealPrefab)) w.prewarm(*heart, kHeartsReady);
+}
+
 void ClockworkRabbit::onStart() {
     ProyectileTag = clockwork_names::kRabbitShotTag;  // into the tag's own room: a recycled rabbit keeps it
     EnemyBehaviour::onStart();

@@ -27,6 +27,9 @@ public:
 
     static constexpr float kFullHealth = 60;
     static constexpr float kWear = 20;
+    // The hearts a stage's rabbits may leave within a heart's life: a group of three rabbits in each
+    // world struck down together.
+    static constexpr int kHeartsReady = 6;
 
     // --- animation events ---
     void Attack() override;
@@ -34,6 +37,8 @@ public:
 
     void onCreate() override;
     void onStart() override;
+    // A rabbit made ahead of play makes the hearts it may leave ahead of play too.
+    void prepare() override;
 
 protected:
     float fullHealth() const override { return kFullHealth; }

@@ -430,3 +430,38 @@ TEST(ParticleRecycling, ACopyMadeAheadIsReadyForItsFirstLifeAndDraw) {
     EXPECT_EQ(allocations.count(), 0u);
     EXPECT_GT(backend.counts().drawCalls, drawsBefore);
 }
+
+TEST(ParticleCollision, AFirstCloudAmongManyCollidersFindsItsRoomMadeAhead) {
+    NullRenderBackend backend;
+    World world;
+    world.emplaceSystem<RenderSystem>(backend);
+    world.emplaceSystem<PhysicsSystem>();
+    world.emplaceSystem<ColliderOverlapQuery>(world);
+    world.create("Main Camera").add<Camera>();
+    // A busy fight: many colliders about, a score of them within the cloud, one of them the character.
+    for (int i = 0; i < 300; ++i) {
+        Object& o = world.create("shot");
+        o.setPosition(i < 20 ? Vec3{0, 0, 0} : Vec3{50.0f + i, 0, 0});
+        o.add<CircleCollider2D>().isTrigger = true;
+        if (i == 7) o.tag = "Player";
+    }
+    Object& emitter = world.create("Poison");
+    ParticleSystem proto;
+    longLived(proto);
+    proto.playOnEnable = false;
+    proto.startSpeed = {0, 0};
+    proto.collision.enabled = true;
+    proto.collision.tag = "Player";
+    int touches = 0;
+    proto.collision.onCollision = [&touches](Object&) { ++touches; };
+    auto& cloud = emitter.add<ParticleSystem>(proto);
+    for (int i = 0; i < 3; ++i) world.frame(kStep);
+
+    // Its first puffs come long after it was made, mid-fight.
+    testing_support::AllocationCounter allocations;
+    cloud.play();
+    cloud.emit(20);
+    for (int i = 0; i < 3; ++i) world.frame(kStep);
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_EQ(touches, 3);
+}

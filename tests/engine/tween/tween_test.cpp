@@ -192,4 +192,15 @@ TEST_F(TweenTest, SteadyStateAllocatesNothingWhenTweensEndAndStartAgain) {
     EXPECT_EQ(allocations.count(), 0u);
 }
 
+TEST_F(TweenTest, TheSlotsKeptReadyServeEvenTheFirstTweensWithoutAllocating) {
+    std::vector<Object*> objects;
+    for (size_t i = 0; i < TweenSystem::kReadySlots; ++i) objects.push_back(&world.create("o"));
+    testing_support::AllocationCounter allocations;
+    for (Object* o : objects) tween::moveLocal(*o, {1, 2, 3}, 0.1f);
+    seconds(0.2);  // every one ends and hands its slot back
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_EQ(tweens.activeCount(), 0u);
+    EXPECT_EQ(objects.back()->localPosition(), Vec3(1, 2, 3));
+}
+
 }  // namespace
