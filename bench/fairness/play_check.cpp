@@ -154,7 +154,7 @@ Figures summarise(const std::vector<fairness::Outcome>& all) {
 [[noreturn]] void usage(const char* why) {
     std::fprintf(stderr,
                  "play_check: %s\n"
-                 "usage: play_check [--level N] [--stage 1|2] [--seeds N] [--first-seed N] [--jobs N]\n"
+                 "usage: play_check [--level N] [--stage 1|2|3] [--seeds N] [--first-seed N] [--jobs N]\n"
                  "                  [--light ID] [--dark ID] [--hearts N] [--light-mana N] [--dark-mana N]\n"
                  "                  [--max-seconds S] [--trace FILE] [--breakdown]\n",
                  why);
@@ -184,7 +184,7 @@ int main(int argc, char** argv) {
         const long n = std::strtol(argv[++i], &end, 10);
         if (!end || *end != '\0' || n < 0) usage(("bad value for " + a).c_str());
         if (a == "--level" && n >= 1 && n <= 6) setup.level = static_cast<int>(n);
-        else if (a == "--stage" && (n == 1 || n == 2)) setup.stage = static_cast<int>(n);
+        else if (a == "--stage" && n >= 1 && n <= 3) setup.stage = static_cast<int>(n);
         else if (a == "--seeds" && n >= 1 && n <= 100000) range.seeds = static_cast<int>(n);
         else if (a == "--first-seed") range.firstSeed = static_cast<uint64_t>(n);
         else if (a == "--jobs" && n >= 1 && n <= 64) range.jobs = static_cast<int>(n);

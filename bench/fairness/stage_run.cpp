@@ -153,11 +153,15 @@ private:
 
 class EnemyLedger {
 public:
-    // `striking`: the power of the bunny's world can hurt an enemy (a shield cannot).
-    void observe(eng::World& world, bool mirrored, bool striking) {
+    // `striking`: the power of the bunny's world can hurt an enemy (a shield cannot). `cameraX`: the
+    // middle of the view, so that an enemy that never comes where either world's view shows it (a
+    // boss's bat hanging far under the screen) is not counted as one that appeared.
+    void observe(eng::World& world, bool mirrored, bool striking, float cameraX) {
         ++frame_;
         auto see = [&](const void* enemy, const std::string& kind, const eng::Object& o, const game::EnemyHealth& health) {
             Life& life = seen(enemy, kind, o);
+            const eng::Vec3 p = o.position();
+            life.inView = life.inView || (std::abs(p.x - cameraX) < kHalfView && std::abs(p.y) < kViewEdge);
             life.inReach = life.inReach || (striking && (o.position().y <= 0) == mirrored);
             life.hit = life.hit || health.Hit || health.CanSpawnHeal;
         };
@@ -172,6 +176,15 @@ public:
         for (game::GyratoryPlant* p : world.findComponents<game::GyratoryPlant>())
             if (p->myEnemyHealth && p->gameObject().activeInHierarchy())
                 see(p, nameOf(typeid(*p)), p->gameObject(), *p->myEnemyHealth);
+        // A boss stage's boss is one of its enemies, from its coming to its death; a fight's mages are
+        // counted below.
+        if (!fight)
+            if (eng::Object* boss = bossNow(world))
+                if (const auto* health = boss->get<game::EnemyHealth>()) {
+                    static const std::string unnamed = "Boss";
+                    const game::Boss* b = boss->get<game::Boss>();
+                    see(boss, b ? nameOf(typeid(*b)) : unnamed, *boss, *health);
+                }
         if (fight) seeTheFight(world, mirrored, striking);
         for (auto& [e, life] : lives_)
             if (life.lastFrame != 0 && life.lastFrame != frame_) {
@@ -202,8 +215,12 @@ public:
 
 private:
     static constexpr float kBand = 0.5f;
+    // Half the view's width (a wide phone's), and how far from the line either world's view reaches
+    // (each world's view is 10 high, its middle 2 from the line), with half an enemy's size to spare.
+    static constexpr float kHalfView = 9.6f, kViewEdge = 7.5f;
     struct Life {
         long lastFrame = 0;
+        bool inView = false;
         bool inReach = false;
         bool hit = false;
         const std::string* kind = nullptr;
@@ -252,18 +269,20 @@ private:
             const auto* shield = o->getInChildren<game::ShadowShield>();
             const bool guarded = shield && shield->gameObject().activeInHierarchy() && shield->isShielded;
             Life& life = seen(o, mage, *o);
+            life.inView = true;  // a mage stands on the line, in both worlds' views
             life.inReach = life.inReach || (striking && inWorld && !guarded);
             life.hit = life.hit || health->Hit || health->CanSpawnHeal;
         }
         auto showing = [&](const eng::Component& hand) {
             const auto* look = hand.gameObject().get<eng::SpriteRenderer>();
             if (hand.gameObject().activeInHierarchy() && look && look->enabled())
-                seen(&hand, nameOf(typeid(hand)), hand.gameObject());
+                seen(&hand, nameOf(typeid(hand)), hand.gameObject()).inView = true;  // drawn, so on the screen
         };
         for (game::BlueHand* h : world.findComponents<game::BlueHand>()) showing(*h);
         for (game::ShadowMageHand* h : world.findComponents<game::ShadowMageHand>()) showing(*h);
     }
     void close(const Life& life) {
+        if (!life.inView) return;
         ++shown;
         inReach += life.inReach;
         hit += life.inReach && life.hit;
@@ -500,7 +519,8 @@ Outcome playStage(const StageSetup& setup, Player& player) {
         world.frame(kFrame);
         gameSeconds += world.clock().deltaTime();
         const game::Power* now = cha->top ? stats->powerDark : stats->powerLight;
-        ledger.observe(world, cha->top, now && strikes(now->id));
+        const float viewX = camera ? camera->position().x : cha->gameObject().position().x;
+        ledger.observe(world, cha->top, now && strikes(now->id), viewX);
         if (setup.trace && cha->Health < heartsBefore) traceHit(setup.trace, setup.seed, view);
 
         if (cha->Health <= 0) {
