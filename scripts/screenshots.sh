@@ -75,7 +75,7 @@ PY
 }
 frozen_save frozen-room-mirrored 1
 holds=$(python3 -c 'print("\\n".join("%.2f hold 0.25 UI/Hold Area" % (9 + i * 0.8) for i in range(27)))')
-shot frozen-room-mirrored "Main Menu" 29.5 "1.0 tap UI/Main Menu/Continue\n3.0 tap UI/Store/Continue\n6.2 hold 0.3\n$holds\n" \
+shot frozen-room-mirrored "Main Menu" 17 "1.0 tap UI/Main Menu/Continue\n3.0 tap UI/Store/Continue\n6.2 hold 0.3\n$holds\n" \
   --test-option immortal
 frozen_save frozen-room-yeti 2
 holds=$(python3 -c 'print("\\n".join("%.2f hold 0.5 UI/Hold Area" % (3.6 + i * 0.9) for i in range(13)))')

@@ -38,11 +38,13 @@ LevelContent makeLevel() {
         l.stages[stage - 1].down = iceGroupNames(stage, true);
     }
     // The first stage's snakes come through the upper world (and a little below the line); the
-    // second's through both. The signs stand near the right edge of the screen, clear of the groups.
+    // second's through both. A sign in a lane under the ceiling stands in the one gap the top of the
+    // screen leaves, between the stage timer and the coin counter; one over the mirrored floor, left of
+    // the power button. Further right they hid under them.
     const std::string warning(in::kSnakeWarningTag);
     auto snakes = [&](bool mirrored, float every) {
         PoolSpawner s;
-        s.at = {7.5f, mirrored ? -4.5f : 4.5f};
+        s.at = {mirrored ? 6.4f : 3.9f, mirrored ? -4.5f : 4.5f};
         s.mirrored = mirrored;
         s.stream = true;
         s.respawnTime = every;

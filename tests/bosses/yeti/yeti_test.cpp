@@ -89,8 +89,11 @@ TEST_F(YetiFight, AVolleyFansOutAfterAFifthOfASecondAtFourUnitsASecond) {
             EXPECT_NEAR(std::fabs(o.localPosition().y), moved, 0.08f) << i;
         }
         seconds(1.2);
-        for (int i = 0; i < 4; ++i)
-            if (c.thrown[i]) EXPECT_NEAR(lances->lance[i]->gameObject().localPosition().y, c.target[i], 1e-4) << i;
+        for (int i = 0; i < 4; ++i) {
+            if (c.thrown[i]) {
+                EXPECT_NEAR(lances->lance[i]->gameObject().localPosition().y, c.target[i], 1e-4) << i;
+            }
+        }
         v->setActive(false);
     }
 }
