@@ -75,7 +75,9 @@ void Animator::onDisable() {
 
 void Animator::prepare() {
     constexpr size_t kHandlerPlaces = 8;  // an enemy registers five
+    constexpr size_t kNameRoom = 32;      // the longest event name is 20 letters
     while (handlers_.size() < kHandlerPlaces) handlers_.push_back({});
+    for (EventHandler& h : handlers_) h.method.reserve(kNameRoom);
     // Bound and let go again: the room stays, the animator still starts at its first step.
     if (bound_ || !bind()) return;
     bound_ = nullptr;
@@ -245,17 +247,17 @@ void Animator::setOverrides(std::shared_ptr<const AnimationOverrides> overrides)
 
 // --- events ---
 
-void Animator::registerEvent(std::string method, const Component& owner, std::function<void()> fn) {
+void Animator::registerEvent(std::string_view method, const Component& owner, std::function<void()> fn) {
     // The place of a handler whose owner is gone is taken over, so a recycled enemy registering its
     // events again allocates nothing and the list never grows past what is alive at once.
     for (EventHandler& h : handlers_) {
         if (h.owner) continue;
-        h.method = std::move(method);
+        h.method.assign(method);
         h.owner = Ref<const Component>(&owner);
         h.fn = std::move(fn);
         return;
     }
-    handlers_.push_back({std::move(method), Ref<const Component>(&owner), std::move(fn)});
+    handlers_.push_back({std::string(method), Ref<const Component>(&owner), std::move(fn)});
 }
 
 void Animator::fire(const std::string& method) {

@@ -63,8 +63,9 @@ public:
     const AnimationOverrides* overrides() const { return overrides_.get(); }
 
     // --- events ---
-    // Calls fn whenever a clip event named `method` fires, while `owner` lives.
-    void registerEvent(std::string method, const Component& owner, std::function<void()> fn);
+    // Calls fn whenever a clip event named `method` fires, while `owner` lives. A recycled copy that
+    // registers again takes over the places (and the room for the names) of its last life.
+    void registerEvent(std::string_view method, const Component& owner, std::function<void()> fn);
 
     // One step of play; the AnimationSystem calls it with the frame's delta for the update mode.
     void step(float dt, float colorKeyStrength = 1);

@@ -126,6 +126,20 @@ void SpritePieces::emit(const std::vector<Point>& poly, Color color, std::vector
     }
 }
 
+void SpritePieces::reserveFor(int cells, bool masked) {
+    const size_t n = size_t(std::max(cells, 1));
+    // A whole cell is a quad. A mask's edges cross about four rows of cells, each cut into at most
+    // five pieces of up to eight corners.
+    const size_t crossed = masked ? 4 * n : 0;
+    const size_t vertices = n * n * 4 + crossed * 40, indices = n * n * 6 + crossed * 90;
+    for (auto* list : {&sprite_, &glow_})
+        if (list->capacity() < vertices) list->reserve(vertices);
+    for (auto* list : {&spriteIndices_, &glowIndices_})
+        if (list->capacity() < indices) list->reserve(indices);
+    for (auto* poly : {&polyA_, &polyB_, &piece_})
+        if (poly->capacity() < 16) poly->reserve(16);
+}
+
 void SpritePieces::draw(RenderBackend& backend, TextureId texture) const {
     if (!sprite_.empty())
         backend.drawGeometry(texture, sprite_.data(), int(sprite_.size()), spriteIndices_.data(),

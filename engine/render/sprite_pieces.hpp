@@ -37,6 +37,9 @@ public:
         for (Vertex& v : glow_) v.position = toScreen(v.position);
     }
     void draw(RenderBackend& backend, TextureId texture) const;
+    // Makes room for cutting a sprite of `cells` cells a side whole, inside or outside a mask as
+    // `masked` says, so that the first such cut allocates nothing. Never shrinks.
+    void reserveFor(int cells, bool masked);
 
     const std::vector<Vertex>& spriteVertices() const { return sprite_; }
     const std::vector<Vertex>& glowVertices() const { return glow_; }

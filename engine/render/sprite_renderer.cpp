@@ -8,6 +8,19 @@
 
 namespace eng {
 
+namespace {
+// A cut is built and handed to the backend at once, so one set of lists serves every cut sprite: the
+// room grows to the biggest cut once, not once for each sprite that dissolves.
+SpritePieces& sharedPieces() {
+    thread_local SpritePieces pieces;
+    return pieces;
+}
+}  // namespace
+
+void SpriteRenderer::prepare() {
+    sharedPieces().reserveFor(dissolveCells, maskInteraction != MaskInteraction::None);
+}
+
 void SpriteRenderer::onEnable() {
     if (auto* rs = renderSystemOf(*this)) rs->add(*this);
 }
@@ -51,8 +64,9 @@ void SpriteRenderer::draw(RenderContext& ctx) {
         SpriteCut c{.origin = origin.xy(), .axisX = axisX, .axisY = axisY, .left = left, .right = right,
                     .bottom = bottom, .top = top, .flipX = flipX, .flipY = flipY, .color = color};
         if (!cut(c)) return;
-        pieces_.build(c, [&](Vec2 w) { return ctx.worldToScreen({w.x, w.y, 0}); });
-        pieces_.draw(ctx.backend, tex);
+        SpritePieces& pieces = sharedPieces();
+        pieces.build(c, [&](Vec2 w) { return ctx.worldToScreen({w.x, w.y, 0}); });
+        pieces.draw(ctx.backend, tex);
         return;
     }
     const Rect uv{flipX ? 1.0f : 0.0f, flipY ? 1.0f : 0.0f, flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};

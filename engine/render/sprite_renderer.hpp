@@ -50,6 +50,8 @@ public:
     float dissolveEdgeWidth = 0.08f;         // share of the amount whose cells glow at the front
     Color dissolveEdgeColor{1.0f, 0.55f, 1.0f, 0.85f};
 
+    // A sprite made ready ahead of play makes room for its whole cut among the shared pieces.
+    void prepare() override;
     void onEnable() override;
     void onDisable() override;
     void draw(RenderContext& ctx) override;
@@ -57,8 +59,6 @@ public:
 private:
     // False when the sprite shows nothing at all this frame.
     bool cut(SpriteCut& out) const;
-
-    SpritePieces pieces_;
 };
 
 }  // namespace eng

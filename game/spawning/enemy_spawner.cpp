@@ -13,9 +13,13 @@ void EnemySpawner::drawNext() {
     enemyType = enemyName.empty() ? 0 : world().random().range(0, static_cast<int>(enemyName.size()) - 1);
 }
 
+void EnemySpawner::prepare() { onCreate(); }
+
 void EnemySpawner::onCreate() {
-    // One group is out at a time; made now, none is built during play.
+    // One group is out at a time; made now, none is built during play, and its place in the container
+    // is there before it comes.
     groups_.prewarm(world(), enemyName, 1);
+    if (eng::Object* container = enemyContainer.get()) container->reserveChildren(container->childCount() + 1);
 }
 
 void EnemySpawner::onStart() {

@@ -34,6 +34,8 @@ public:
     void SetEnemyCount(int count) { enemyCount = static_cast<float>(count); }
     void OneDown() { enemyCount -= 1; }
 
+    // A spawner that waits inactive in a scene made ready ahead (a second phase) makes its groups then.
+    void prepare() override;
     void onCreate() override;
     void onStart() override;
     void update() override;

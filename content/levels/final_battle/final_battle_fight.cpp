@@ -240,6 +240,11 @@ FinalBattleFight buildFinalBattleFight(eng::World& world, const FightSetUp& setU
     buildShadowMage(root, setUp, fight);
     buildBlueMage(root, fight);
     fight.blueMage->ShadowMage = &fight.shadowMage->gameObject();
+    // The Shadow Mage's phase waits inactive: its hands, their missiles and its animators are made
+    // ready now, so that the fight's second half costs nothing when it comes.
+    world.prepare(rider);
+    for (game::EnemySpawner* spawner : {fight.spawnerUp, fight.spawnerDown})
+        if (!spawner->gameObject().isChildOf(rider)) world.prepare(spawner->gameObject());
     return fight;
 }
 

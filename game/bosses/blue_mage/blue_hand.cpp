@@ -73,7 +73,7 @@ void BlueHandFollow::update() {
 void BlueHandRandom::onCreate() {
     BlueHand::onCreate();
     if (animator)
-        animator->registerEvent(std::string(blue_mage_names::kRandomizePosEvent), *this, [this] { RandomizePos(); });
+        animator->registerEvent(blue_mage_names::kRandomizePosEvent, *this, [this] { RandomizePos(); });
 }
 
 void BlueHandRandom::onStart() {

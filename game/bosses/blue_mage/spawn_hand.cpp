@@ -11,7 +11,7 @@ namespace game {
 void SpawnHand::onCreate() {
     if (!PortalAnimator) PortalAnimator = gameObject().get<eng::Animator>();
     if (PortalAnimator)
-        PortalAnimator->registerEvent(std::string(blue_mage_names::kSpawnDespawnHandTimeEvent), *this,
+        PortalAnimator->registerEvent(blue_mage_names::kSpawnDespawnHandTimeEvent, *this,
                                       [this] { SpawnDespawnHandTime(); });
 }
 

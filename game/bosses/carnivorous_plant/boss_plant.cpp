@@ -41,16 +41,16 @@ void BossPlant::onCreate() {
         eng::log::warn(gameObject().name + ": the carnivorous plant has no Animator, it never attacks");
         return;
     }
-    a->registerEvent(std::string(cn::kActivatePoisonEvent), *this, [this] { ActivatePosion(); });
-    a->registerEvent(std::string(cn::kDeactivatePoisonEvent), *this, [this] { DeactivatePoison(); });
-    a->registerEvent(std::string(cn::kBiteEvent), *this, [this] { TakeDamageBite(); });
-    a->registerEvent(std::string(cn::kActivateLeavesEvent), *this, [this] { ActivateLeaves(); });
-    a->registerEvent(std::string(cn::kDeactivateLeavesEvent), *this, [this] { DeactivateLeaves(); });
+    a->registerEvent(cn::kActivatePoisonEvent, *this, [this] { ActivatePosion(); });
+    a->registerEvent(cn::kDeactivatePoisonEvent, *this, [this] { DeactivatePoison(); });
+    a->registerEvent(cn::kBiteEvent, *this, [this] { TakeDamageBite(); });
+    a->registerEvent(cn::kActivateLeavesEvent, *this, [this] { ActivateLeaves(); });
+    a->registerEvent(cn::kDeactivateLeavesEvent, *this, [this] { DeactivateLeaves(); });
     // The other head hides and shows with this one.
-    a->registerEvent(std::string(boss_names::kDeactivateColliderEvent), *this, [this] {
+    a->registerEvent(boss_names::kDeactivateColliderEvent, *this, [this] {
         if (otherHeadCollider) otherHeadCollider->setEnabled(false);
     });
-    a->registerEvent(std::string(boss_names::kActivateColliderEvent), *this, [this] {
+    a->registerEvent(boss_names::kActivateColliderEvent, *this, [this] {
         if (otherHeadCollider) otherHeadCollider->setEnabled(true);
     });
 }

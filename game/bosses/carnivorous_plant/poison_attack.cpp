@@ -27,7 +27,7 @@ void PoisonAttack::prepare() {
 void PoisonAttack::onCreate() {
     take();
     if (auto* a = gameObject().get<eng::Animator>())
-        a->registerEvent(std::string(carnivorous_plant_names::kCloudFadeEvent), *this, [this] { FadeCloud(); });
+        a->registerEvent(carnivorous_plant_names::kCloudFadeEvent, *this, [this] { FadeCloud(); });
 }
 
 // Each cloud breathes out afresh.

@@ -31,8 +31,8 @@ void Boss::setUpBoss(float fullHealth) {
     BossDead = false;
     if (GameStats* stats = GameStats::stats.get()) stats->bossDead = false;
     if (anim) {
-        anim->registerEvent(std::string(boss_names::kDeactivateColliderEvent), *this, [this] { DeactivateCollider(); });
-        anim->registerEvent(std::string(boss_names::kActivateColliderEvent), *this, [this] { ActivateCollider(); });
+        anim->registerEvent(boss_names::kDeactivateColliderEvent, *this, [this] { DeactivateCollider(); });
+        anim->registerEvent(boss_names::kActivateColliderEvent, *this, [this] { ActivateCollider(); });
     }
 }
 

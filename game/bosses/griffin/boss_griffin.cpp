@@ -21,13 +21,13 @@ void BossGriffin::onCreate() {
     setUpBoss(kFullHealth);
     updateWorldFlag(gameObject());
     if (eng::Animator* a = anim.get()) {
-        a->registerEvent(std::string(gn::kRayAttackEvent), *this, [this] { RayAttack(); });
-        a->registerEvent(std::string(gn::kShootOneEvent), *this, [this] { ShootOne(); });
-        a->registerEvent(std::string(gn::kShootTwoEvent), *this, [this] { ShootTwo(); });
-        a->registerEvent(std::string(gn::kShootThreeEvent), *this, [this] { ShootThree(); });
-        a->registerEvent(std::string(gn::kSilenceEvent), *this, [this] { Silence(); });
-        a->registerEvent(std::string(gn::kSpawnEvent), *this, [this] { Spawn(); });
-        a->registerEvent(std::string(gn::kDeathEvent), *this, [this] { Death(); });
+        a->registerEvent(gn::kRayAttackEvent, *this, [this] { RayAttack(); });
+        a->registerEvent(gn::kShootOneEvent, *this, [this] { ShootOne(); });
+        a->registerEvent(gn::kShootTwoEvent, *this, [this] { ShootTwo(); });
+        a->registerEvent(gn::kShootThreeEvent, *this, [this] { ShootThree(); });
+        a->registerEvent(gn::kSilenceEvent, *this, [this] { Silence(); });
+        a->registerEvent(gn::kSpawnEvent, *this, [this] { Spawn(); });
+        a->registerEvent(gn::kDeathEvent, *this, [this] { Death(); });
     }
 }
 

@@ -40,7 +40,7 @@ void MageGoblin::onCreate() {
     updateWorldFlag(*container);
     hangInWorld();
     if (anim)
-        anim->registerEvent(std::string(mage_goblin_names::kAttackEvent), *this, [this] { Attack(); });
+        anim->registerEvent(mage_goblin_names::kAttackEvent, *this, [this] { Attack(); });
 }
 
 // The stage creates the boss while it starts, before the pool is filled: the trolls are taken once

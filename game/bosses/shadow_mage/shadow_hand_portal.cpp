@@ -14,7 +14,7 @@ namespace n = shadow_mage_names;
 void ShadowHandPortal::onCreate() {
     if (!PortalAnimator) PortalAnimator = gameObject().get<eng::Animator>();
     if (PortalAnimator)
-        PortalAnimator->registerEvent(std::string(n::kSpawnDespawnHandTimeEvent), *this, [this] { SpawnDespawnHandTime(); });
+        PortalAnimator->registerEvent(n::kSpawnDespawnHandTimeEvent, *this, [this] { SpawnDespawnHandTime(); });
 }
 
 void ShadowHandPortal::onStart() {

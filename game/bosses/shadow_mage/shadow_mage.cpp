@@ -46,8 +46,8 @@ void ShadowMage::onCreate() {
     if (hitArea) hitArea->setEnabled(false);
     YPos = gameObject().position().y;
     if (ShadowMageAnimator) {
-        ShadowMageAnimator->registerEvent(std::string(n::kFadeToWhiteEvent), *this, [this] { FadeToWhite(); });
-        ShadowMageAnimator->registerEvent(std::string(n::kDissolveEvent), *this, [this] { Dissolve(); });
+        ShadowMageAnimator->registerEvent(n::kFadeToWhiteEvent, *this, [this] { FadeToWhite(); });
+        ShadowMageAnimator->registerEvent(n::kDissolveEvent, *this, [this] { Dissolve(); });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/templates.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/bosses/shadow_mage/names.hpp"
@@ -11,7 +12,17 @@ namespace game {
 
 namespace n = shadow_mage_names;
 
+void ShadowMageHand::findMissile() {
+    if (!missile_) missile_ = world().templates().find(n::kMissilePrefab);
+}
+
+void ShadowMageHand::prepare() {
+    findMissile();
+    if (missile_) world().prewarm(*missile_, kMissilesReady);
+}
+
 void ShadowMageHand::onCreate() {
+    findMissile();
     if (!HandSpriteR) HandSpriteR = gameObject().get<eng::SpriteRenderer>();
     if (!animator) animator = gameObject().get<eng::Animator>();
     if (!Portal) Portal = gameObject().getInChildren<ShadowHandPortal>(true);
@@ -28,10 +39,8 @@ eng::Sequence ShadowMageHand::Attack() {
     co_await eng::WaitSeconds{kWindUp};
     if (animator) animator->setTrigger(n::kAttackTrigger);
     co_await eng::WaitSeconds{kThrow};
-    eng::Object* missile =
-        world().instantiate(std::string(n::kMissilePrefab), gameObject().position(), gameObject().rotation());
-    if (missile)
-        world().destroy(*missile, kMissileLife);
+    if (missile_)
+        world().destroy(world().instantiate(*missile_, gameObject().position(), gameObject().rotation()), kMissileLife);
     else
         eng::log::warn(gameObject().name + ": no " + std::string(n::kMissilePrefab));
 }

@@ -58,13 +58,13 @@ void BossWyrm::onCreate() {
     iceTimer = drawIceTimer();
     updateWorldFlag(*container);
     if (anim) {
-        anim->registerEvent(std::string(wyrm_names::kShootEvent), *this, [this] { Shoot(); });
-        anim->registerEvent(std::string(wyrm_names::kRayEvent), *this, [this] { Ray(); });
-        anim->registerEvent(std::string(wyrm_names::kRiftAttackEvent), *this, [this] { RiftAttack(); });
-        anim->registerEvent(std::string(wyrm_names::kNewPortalEvent), *this, [this] { NewPortal(); });
-        anim->registerEvent(std::string(wyrm_names::kDeactivatePortalAfterDeathEvent), *this,
+        anim->registerEvent(wyrm_names::kShootEvent, *this, [this] { Shoot(); });
+        anim->registerEvent(wyrm_names::kRayEvent, *this, [this] { Ray(); });
+        anim->registerEvent(wyrm_names::kRiftAttackEvent, *this, [this] { RiftAttack(); });
+        anim->registerEvent(wyrm_names::kNewPortalEvent, *this, [this] { NewPortal(); });
+        anim->registerEvent(wyrm_names::kDeactivatePortalAfterDeathEvent, *this,
                             [this] { DeactivatePortalAfterDeath(); });
-        anim->registerEvent(std::string(wyrm_names::kDeathEvent), *this, [this] { Death(); });
+        anim->registerEvent(wyrm_names::kDeathEvent, *this, [this] { Death(); });
     }
     applySkin();
 }

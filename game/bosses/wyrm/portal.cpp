@@ -13,7 +13,7 @@ void Portal::onCreate() {
     // The portals stand beside the Wyrm's body in its container.
     if (eng::Object* container = gameObject().parent()) wyrm_ = container->getInChildren<BossWyrm>(true);
     if (!wyrm_) eng::log::warn(gameObject().name + " finds no Wyrm to change");
-    if (anim_) anim_->registerEvent(std::string(wyrm_names::kChangePortalEvent), *this, [this] { ChangePortal(); });
+    if (anim_) anim_->registerEvent(wyrm_names::kChangePortalEvent, *this, [this] { ChangePortal(); });
 }
 
 void Portal::ChangePortal() {

@@ -8,7 +8,7 @@ namespace game {
 
 void WyrmFireBreath::onCreate() {
     if (auto* anim = gameObject().get<eng::Animator>())
-        anim->registerEvent(std::string(wyrm_names::kDeactivateEvent), *this, [this] { Deactivate(); });
+        anim->registerEvent(wyrm_names::kDeactivateEvent, *this, [this] { Deactivate(); });
 }
 
 void WyrmFireBreath::Deactivate() { gameObject().setActive(false); }

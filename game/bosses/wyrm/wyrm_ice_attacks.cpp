@@ -14,8 +14,8 @@ void WyrmIceAttacks::onCreate() {
     if (!wyrm)
         if (eng::Object* container = gameObject().parent()) wyrm = container->getInChildren<BossWyrm>(true);
     if (anim) {
-        anim->registerEvent(std::string(wyrm_names::kShatterSoundEvent), *this, [this] { ShatterSound(); });
-        anim->registerEvent(std::string(wyrm_names::kDeactivateEvent), *this, [this] { Deactivate(); });
+        anim->registerEvent(wyrm_names::kShatterSoundEvent, *this, [this] { ShatterSound(); });
+        anim->registerEvent(wyrm_names::kDeactivateEvent, *this, [this] { Deactivate(); });
     }
 }
 

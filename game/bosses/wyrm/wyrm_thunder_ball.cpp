@@ -19,7 +19,7 @@ void WyrmThunderBall::link() {
     if (!BunnyTarget) BunnyTarget = world().findWithTag(tags::kPlayer);
     if (!anim) {
         anim = gameObject().get<eng::Animator>();
-        if (anim) anim->registerEvent(std::string(wyrm_names::kDestroyedEvent), *this, [this] { Destroyed(); });
+        if (anim) anim->registerEvent(wyrm_names::kDestroyedEvent, *this, [this] { Destroyed(); });
     }
 }
 

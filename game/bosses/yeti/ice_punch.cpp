@@ -23,8 +23,8 @@ void IcePunch::findCharacter() {
 void IcePunch::onCreate() {
     findCharacter();
     if (eng::Animator* a = gameObject().getInChildren<eng::Animator>(true)) {
-        a->registerEvent(std::string(yeti_names::kPunchSoundEvent), *this, [this] { PunchSound(); });
-        a->registerEvent(std::string(yeti_names::kOverEvent), *this, [this] { Over(); });
+        a->registerEvent(yeti_names::kPunchSoundEvent, *this, [this] { PunchSound(); });
+        a->registerEvent(yeti_names::kOverEvent, *this, [this] { Over(); });
     }
 }
 

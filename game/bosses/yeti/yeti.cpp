@@ -24,7 +24,7 @@ void Yeti::onCreate() {
     attackTime = random.range(3.0f, 4.0f);
     punchTime = random.range(3.0f, 6.0f);
     batTime = random.range(3.0f, 6.0f);
-    if (anim) anim->registerEvent(std::string(yeti_names::kAttackEvent), *this, [this] { Attack(); });
+    if (anim) anim->registerEvent(yeti_names::kAttackEvent, *this, [this] { Attack(); });
     batTemplate_ = world().templates().find(yeti_names::kIceBatPrefab);
     if (batTemplate_)
         world().prewarm(*batTemplate_, static_cast<int>(bats.size()));

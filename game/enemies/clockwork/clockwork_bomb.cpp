@@ -16,7 +16,7 @@ void ClockworkBomb::onCreate() {
     if (!health) health = gameObject().get<EnemyHealth>();
     if (!animator) animator = gameObject().getInChildren<eng::Animator>(true);
     if (eng::Animator* a = animator.get())
-        a->registerEvent(std::string(clockwork_names::kOverEvent), *this, [this] { Over(); });
+        a->registerEvent(clockwork_names::kOverEvent, *this, [this] { Over(); });
 }
 
 void ClockworkBomb::arm() {

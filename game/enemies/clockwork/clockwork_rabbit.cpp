@@ -14,7 +14,7 @@ namespace game {
 std::string_view ClockworkRabbit::deathSound() const { return clockwork_names::kRabbitDeathSound; }
 
 void ClockworkRabbit::registerEvents(eng::Animator& a) {
-    a.registerEvent(std::string(clockwork_names::kEnergyBallEvent), *this, [this] { EnergyBall(); });
+    a.registerEvent(clockwork_names::kEnergyBallEvent, *this, [this] { EnergyBall(); });
 }
 
 void ClockworkRabbit::onCreate() {

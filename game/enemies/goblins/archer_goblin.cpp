@@ -20,7 +20,7 @@ std::string_view ArcherGoblin::spawnSound() const { return goblin_names::kGoblin
 std::string_view ArcherGoblin::deathSound() const { return goblin_names::kGoblinDeathSound; }
 
 void ArcherGoblin::registerEvents(eng::Animator& a) {
-    a.registerEvent(std::string(goblin_names::kArrowEvent), *this, [this] { Arrow(); });
+    a.registerEvent(goblin_names::kArrowEvent, *this, [this] { Arrow(); });
 }
 
 void ArcherGoblin::Attack() {

@@ -26,9 +26,9 @@ void ShamanGoblin::onCreate() {
     health = gameObject().get<EnemyHealth>();
     if (!hitArea) hitArea = gameObject().get<eng::Collider>();
     if (eng::Animator* a = anim.get()) {
-        a->registerEvent(std::string(goblin_names::kSpawnEnemiesEvent), *this, [this] { SpawnEnemies(); });
+        a->registerEvent(goblin_names::kSpawnEnemiesEvent, *this, [this] { SpawnEnemies(); });
         a->registerEvent("Over", *this, [this] { Over(); });
-        a->registerEvent(std::string(goblin_names::kLevelOverEvent), *this, [this] { LevelOver(); });
+        a->registerEvent(goblin_names::kLevelOverEvent, *this, [this] { LevelOver(); });
     }
     // Its calls all stage long then cost no allocation.
     summons_.prewarm(world(), summonName, 1);

@@ -20,7 +20,7 @@ void trollGoblin::onCreate() {
     anim = gameObject().getInChildren<eng::Animator>(true);
     if (eng::Animator* a = anim.get()) {
         a->registerEvent("Attack", *this, [this] { Attack(); });
-        a->registerEvent(std::string(goblin_names::kDieEvent), *this, [this] { Die(); });
+        a->registerEvent(goblin_names::kDieEvent, *this, [this] { Die(); });
     }
 }
 

@@ -22,7 +22,7 @@ std::string_view IceGolem::spawnSound() const { return ice_names::kGolemSpawnSou
 std::string_view IceGolem::deathSound() const { return ice_names::kGolemDeathSound; }
 
 void IceGolem::registerEvents(eng::Animator& a) {
-    a.registerEvent(std::string(ice_names::kThrowBouldersEvent), *this, [this] { ThrowBoulders(); });
+    a.registerEvent(ice_names::kThrowBouldersEvent, *this, [this] { ThrowBoulders(); });
 }
 
 void IceGolem::appeared() {

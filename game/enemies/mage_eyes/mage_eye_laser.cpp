@@ -15,7 +15,7 @@ void MageEyeLaser::onCreate() {
     if (!animator) animator = gameObject().get<eng::Animator>();
     if (!LaserCollider) LaserCollider = gameObject().get<eng::BoxCollider2D>();
     if (eng::Animator* a = animator.get())
-        a->registerEvent(std::string(mage_eye_names::kPlayParticlesEvent), *this, [this] { PlayParticles(); });
+        a->registerEvent(mage_eye_names::kPlayParticlesEvent, *this, [this] { PlayParticles(); });
 }
 
 void MageEyeLaser::Attack() {

@@ -17,7 +17,7 @@ void GyratoryPlant::onCreate() {
     myEnemyHealth = gameObject().get<EnemyHealth>();
     MaxDeactivateTime = kLifetime;
     if (eng::Animator* a = myAnimator.get())
-        a->registerEvent(std::string(plant_names::kPlantBiteEvent), *this, [this] { SFXPLantBite(); });
+        a->registerEvent(plant_names::kPlantBiteEvent, *this, [this] { SFXPLantBite(); });
 }
 
 // A plant struck down in an earlier trip would come back dead and untouchable: each trip starts whole.

@@ -19,7 +19,7 @@ void peashooter::link() {
 void peashooter::onCreate() {
     link();
     if (eng::Animator* a = myAnimator.get())
-        a->registerEvent(std::string(plant_names::kDestroyPoisonEvent), *this, [this] { DestroyPoison(); });
+        a->registerEvent(plant_names::kDestroyPoisonEvent, *this, [this] { DestroyPoison(); });
 }
 
 void peashooter::onStart() { link(); }

@@ -17,7 +17,7 @@ std::string_view ShooterPlant::spawnSound() const { return plant_names::kPlantSp
 std::string_view ShooterPlant::deathSound() const { return plant_names::kPlantDeathSound; }
 
 void ShooterPlant::registerEvents(eng::Animator& a) {
-    a.registerEvent(std::string(plant_names::kPeashooterEvent), *this, [this] { Peashooter(); });
+    a.registerEvent(plant_names::kPeashooterEvent, *this, [this] { Peashooter(); });
 }
 
 void ShooterPlant::onCreate() {

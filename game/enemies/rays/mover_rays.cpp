@@ -9,7 +9,7 @@ namespace game {
 
 void MoverRays::onCreate() {
     if (eng::Animator* a = myAnimator.get())
-        a->registerEvent(std::string(ray_names::kStartRaysEvent), *this, [this] { StartRays(); });
+        a->registerEvent(ray_names::kStartRaysEvent, *this, [this] { StartRays(); });
 }
 
 void MoverRays::onStart() {

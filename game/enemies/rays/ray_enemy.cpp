@@ -11,7 +11,7 @@ namespace game {
 
 void RayEnemy::onCreate() {
     if (eng::Animator* a = gameObject().get<eng::Animator>())
-        a->registerEvent(std::string(ray_names::kStartRayLoopEvent), *this, [this] { StartRayLoop(); });
+        a->registerEvent(ray_names::kStartRayLoopEvent, *this, [this] { StartRayLoop(); });
 }
 
 void RayEnemy::onStart() {

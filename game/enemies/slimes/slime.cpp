@@ -13,9 +13,9 @@ std::string_view Slime::spawnSound() const { return slime_names::kPreSpawnSound;
 std::string_view Slime::deathSound() const { return slime_names::kDeathSound; }
 
 void Slime::registerEvents(eng::Animator& a) {
-    a.registerEvent(std::string(slime_names::kSlimeBallEvent), *this, [this] { SlimeBall(); });
-    a.registerEvent(std::string(slime_names::kSpawnSoundEvent), *this, [this] { PLaySpawnSound(); });
-    a.registerEvent(std::string(slime_names::kDeathSoundEvent), *this, [this] { PLayDeathSound(); });
+    a.registerEvent(slime_names::kSlimeBallEvent, *this, [this] { SlimeBall(); });
+    a.registerEvent(slime_names::kSpawnSoundEvent, *this, [this] { PLaySpawnSound(); });
+    a.registerEvent(slime_names::kDeathSoundEvent, *this, [this] { PLayDeathSound(); });
 }
 
 void Slime::Attack() {

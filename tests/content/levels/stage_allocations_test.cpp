@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ std::string castingRhythm(int seconds, double from = 0) {
 }
 
 struct PlayCount {
+    size_t framesPlayed = 0;
     size_t framesSaving = 0, framesMakingObjects = 0, allocations = 0, framesAllocating = 0, savingFramesAllocating = 0;
     size_t fileSystemCalls = 0;  // by the frame's own thread: a checkpoint hands its bytes to the writer
     bool enemiesCame = false;  // waves come and go: between two there may be no enemy at all
@@ -50,18 +52,20 @@ struct PlayCount {
 
 class StageAllocations : public WholeGame {
 protected:
-    // Plays on for that many frames, counting the heap allocations of each one and the frames that saved.
-    PlayCount countAllocations(int frames);
+    // Plays on for that many frames, counting the heap allocations of each one and the frames that saved;
+    // it stops before a frame once `over` says the fight is won (the credits that follow are a new scene).
+    PlayCount countAllocations(int frames, const std::function<bool()>& over = {});
 };
 
 }  // namespace
 
-PlayCount StageAllocations::countAllocations(int frames) {
+PlayCount StageAllocations::countAllocations(int frames, const std::function<bool()>& over) {
     PlayCount counted;
     auto locate = content::controlLocator(*world);
     std::vector<eng::Object*> rootsBefore;
     rootsBefore.reserve(4096);
-    for (int frame = 0; frame < frames; ++frame) {
+    for (int frame = 0; frame < frames && !(over && over()); ++frame) {
+        ++counted.framesPlayed;
         script->play(world->clock().realTime() + kFrame, world->input(), locate);
         rootsBefore.assign(world->roots().begin(), world->roots().end());
         const size_t objectsBefore = world->objectCount();
@@ -93,9 +97,6 @@ struct BusyStage {
     int level, stage;
     const char* name;
     bool secondPhase = false;  // the final battle past its blue mage: the Shadow Mage, its hands and tokens
-    // Where such a stage is still known to take from the heap, until it is mended: the case is skipped
-    // with this said, so that the count stays visible without failing every run.
-    const char* stillAllocates = nullptr;
 };
 
 std::string caseName(const ::testing::TestParamInfo<BusyStage>& info) { return info.param.name; }
@@ -118,16 +119,14 @@ const BusyStage kBusyStages[] = {
     {5, 1, "SteampunkStage1"},
     {5, 2, "SteampunkStage2"},
     {5, 3, "Griffin"},
-    {6, 1, "FinalBattleBlueMage", false, "a dissolving sprite's cut pieces grow their lists; animators bound mid-fight"},
-    {6, 1, "FinalBattleShadowMage", true,
-     "the portals register their animation events at every hand-out; a hand's attack names its missile anew"},
+    {6, 1, "FinalBattleBlueMage"},
+    {6, 1, "FinalBattleShadowMage", true},
 };
 
 }  // namespace
 
 TEST_P(EveryStageAllocations, BusyFramesAllocateNothing) {
     const BusyStage& busy = GetParam();
-    if (busy.stillAllocates) GTEST_SKIP() << "still allocates: " << busy.stillAllocates;
     const bool boss = busy.stage == game::stages::kBossStage || busy.level == game::stages::kLevelCount;
     game::GameStats& s = state();
     s.LevelIndicator = busy.level;
@@ -165,7 +164,14 @@ TEST_P(EveryStageAllocations, BusyFramesAllocateNothing) {
 
     // 25 s of a timed stage, past its checkpoints at half and three quarters; 40 s of a boss, whose
     // attacks come into play long after it was made.
-    const PlayCount counted = countAllocations(boss ? 2400 : 1500);
+    // The last boss is beaten within that time: its frames are counted until it falls.
+    std::function<bool()> beaten;
+    if (busy.level == game::stages::kLevelCount)
+        beaten = [this] {
+            const auto* shadow = world->findComponent<game::ShadowMage>();
+            return shadow && shadow->ShadowMageHealth && shadow->ShadowMageHealth->health <= 0;
+        };
+    const PlayCount counted = countAllocations(boss ? 2400 : 1500, beaten);
     EXPECT_EQ(counted.allocations, 0u) << "in " << counted.framesAllocating << " frames, "
                                        << counted.savingFramesAllocating << " of them saving";
     EXPECT_EQ(counted.fileSystemCalls, 0u) << "the checkpoints' saves are written off the frame";
@@ -178,6 +184,8 @@ TEST_P(EveryStageAllocations, BusyFramesAllocateNothing) {
         EXPECT_GT(counted.framesSaving, 0u);
     } else if (busy.level < game::stages::kLevelCount) {
         EXPECT_NE(world->findComponent<game::Boss>(), nullptr) << "still fighting";
+    } else {
+        EXPECT_GT(counted.framesPlayed, 600u) << "the final battle fought on for ten seconds at least";
     }
 }
 

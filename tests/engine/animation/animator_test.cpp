@@ -421,3 +421,35 @@ TEST_F(AnimatorTest, ColourKeysComeCloserToWhiteAtALowerStrengthAndFadesStayAsAu
         world.destroy(a.gameObject());
     }
 }
+
+// A recycled copy registers its events at each life, onCreate being run again; names longer than a
+// short string holds must not cost an allocation each time.
+TEST_F(AnimatorTest, ACopyMadeReadyRegistersItsLongEventNamesAtEveryLifeWithoutAllocating) {
+    struct Portal : Cloneable<Portal> {
+        int opened = 0;
+        void onCreate() override {
+            gameObject().get<Animator>()->registerEvent("SpawnDespawnHandTime", *this, [this] { ++opened; });
+        }
+    };
+    auto graph = single(ClipBuilder("Open", 1).event(0.125f, "SpawnDespawnHandTime").build());
+    auto portal = [graph](Object& root) {
+        root.add<Animator>().graph = graph;
+        root.add<Portal>();
+    };
+    const Template warmUp{"Warm-up Portal", portal, true};
+    const Template ahead{"Portal Made Ahead", portal, true};
+    world.prewarm(ahead, 1);
+    auto life = [&](const Template& t) {
+        Object& o = world.instantiate(t);
+        frames(4);
+        EXPECT_EQ(o.get<Portal>()->opened, 1);
+        world.destroy(o);
+        frames(1);
+    };
+    // The world's own lists grow with the lives of a twin that was not made ahead.
+    life(warmUp);
+    life(warmUp);
+    testing_support::AllocationCounter allocations;
+    for (int i = 0; i < 3; ++i) life(ahead);
+    EXPECT_EQ(allocations.count(), 0u);
+}

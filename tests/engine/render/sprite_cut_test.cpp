@@ -205,3 +205,24 @@ TEST(SpriteDissolve, SteadyCutFramesAllocateNothing) {
     slide();
     EXPECT_EQ(allocations.count(), 0u);
 }
+
+TEST(SpriteDissolve, ASpriteMadeReadyCutsForTheFirstTimeWithoutAllocating) {
+    NullRenderBackend backend;
+    World world;
+    world.emplaceSystem<RenderSystem>(backend);
+    SpriteMask& mask = maskAt(world, {1, 0, 0}, {2, 3});
+    SpriteRenderer& body = redSquare(world);
+    body.dissolveCells = 40;  // finer than any other cut of this run
+    body.maskInteraction = MaskInteraction::VisibleOutsideMask;
+    body.mask = &mask;
+    world.prepare(body.gameObject());
+    world.frame(1.0 / 60.0);  // whole, behind its mask
+
+    // It starts to burn away mid-fight: nearly every cell still there, the mask's edges across them.
+    testing_support::AllocationCounter allocations;
+    for (float amount : {0.02f, 0.3f, 0.6f}) {
+        body.dissolve = amount;
+        world.frame(1.0 / 60.0);
+    }
+    EXPECT_EQ(allocations.count(), 0u);
+}
