@@ -231,7 +231,8 @@ private:
     };
     Life& seen(const void* enemy, const std::string& kind, const eng::Object& o) {
         Life& life = lives_[enemy];
-        if (life.lastFrame != frame_ - 1) {  // a new life (a recycled copy shows again as new)
+        // A new life (a recycled copy shows again as new); one seen in the first frame is new too.
+        if (life.lastFrame == 0 || life.lastFrame != frame_ - 1) {
             if (life.lastFrame != 0) close(life);
             life = Life{};
             life.kind = &kind;
