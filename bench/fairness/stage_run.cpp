@@ -25,6 +25,7 @@
 #include "game/enemies/common/enemy_health.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/enemies/common/proyectile.hpp"
+#include "game/enemies/goblins/shaman_goblin.hpp"
 #include "game/enemies/ice/ice_bat.hpp"
 #include "game/enemies/plants/gyratory_plant.hpp"
 #include "game/enemies/plants/shooter_plant.hpp"
@@ -185,6 +186,10 @@ public:
                     const game::Boss* b = boss->get<game::Boss>();
                     see(boss, b ? nameOf(typeid(*b)) : unnamed, *boss, *health);
                 }
+        // A shaman stands through the stage outside the common life cycle: each stay, from its coming
+        // to its going, is an enemy of its own.
+        for (game::ShamanGoblin* s : world.findComponents<game::ShamanGoblin>())
+            if (s->isPresent && s->health) see(s, nameOf(typeid(*s)), s->gameObject(), *s->health);
         if (fight) seeTheFight(world, mirrored, striking);
         for (auto& [e, life] : lives_)
             if (life.lastFrame != 0 && life.lastFrame != frame_) {

@@ -44,10 +44,12 @@ LevelContent makeLevel() {
     l.bossName = std::string(kMageGoblin);
     // Each world has a shaman through both timed stages; in the second a ray carrier stands in each
     // world as well, firing half a cycle after the other's.
-    // The shamans stand low behind the herds, near the right edge: what they summon comes out in the
-    // low lanes, where a bunny that keeps near the floor can shoot it, behind the herds' front rows.
-    const std::vector<StandingEnemy> shamans = {{kShamanGoblin, {5.2f, 1.4f, 0}},
-                                                {mirrored(kShamanGoblin), {5.2f, -1.4f, 0}}};
+    // The shamans stand on the floor behind the herds, near the right edge: what they summon comes out
+    // in the low lanes, where a bunny that keeps near the floor can shoot it, behind the herds' front
+    // rows. Standing that low they stay clear of the counters at the top of the screen, which show
+    // the normal world's floor while the bunny is below the line.
+    const std::vector<StandingEnemy> shamans = {{kShamanGoblin, {5.2f, 0.75f, 0}},
+                                                {mirrored(kShamanGoblin), {5.2f, -0.55f, 0}}};
     l.stages[0].standing = shamans;
     l.stages[1].standing = shamans;
     // Beams 3.2 and 6.0 from the line: while they stand, the wide lane along the floor and the one

@@ -19,7 +19,7 @@ inline constexpr const char* kSlimeSlash = "sprites/goblins/slime_slash.svg";
 
 inline constexpr eng::Vec2 kArcherSize{144.0f / 108, 144.0f / 108};
 inline constexpr eng::Vec2 kShieldGoblinSize{160.0f / 108, 160.0f / 108};
-inline constexpr eng::Vec2 kShamanSize{160.0f / 108, 192.0f / 108};
+inline constexpr eng::Vec2 kShamanSize{128.0f / 108, 154.0f / 108};
 inline constexpr eng::Vec2 kMoneyBagSize{64.0f / 108, 64.0f / 108};
 inline constexpr eng::Vec2 kTrollSize{324.0f / 108, 324.0f / 108};
 inline constexpr eng::Vec2 kArrowSize{140.0f / 108, 36.0f / 108};

@@ -38,15 +38,23 @@ Object& goblinPicture(Object& root, const char* sprite, eng::Vec2 size, bool mir
 
 float barHeight(float above, bool mirrored) { return mirrored ? -above : above; }
 
+// An archer's arrow leaves a little below its place, in either world: its picture stands that much
+// lower too, so that the arrow leaves the nocked one in the picture (the middle of it), also when the
+// picture is turned over below the line.
+constexpr float kArrowDrop = -game::ArcherGoblin::kBowOffset.y;
+
 // The family component first, then its health: see enemy_health.hpp.
 void archer(Object& root, bool mirrored) {
     enemyBody(root);
     root.add<game::ArcherGoblin>();
     root.add<game::EnemyHealth>();
     root.add<game::Proyectile>();
-    triggerBox(root, {1.1f, 1.45f});  // the bow, the hood and the feet are part of what a shot should strike
-    Object& picture = goblinPicture(root, art::kArcher, art::kArcherSize, mirrored, archerGraph(), true);
-    addEnemyHealthBar(root, barHeight(0.85f, mirrored), picture.get<eng::SpriteRenderer>());
+    triggerBox(root, {1.1f, 1.45f}, {0, -kArrowDrop});  // the bow, the hood and the feet are part of what a shot should strike
+    // The picture's own clips move it about its stand, so the drop sits on a stand between them.
+    Object& stand = root.world().create("Stand", &root);
+    stand.setLocalPosition({0, -kArrowDrop, 0});
+    Object& picture = goblinPicture(stand, art::kArcher, art::kArcherSize, mirrored, archerGraph(), true);
+    addEnemyHealthBar(root, barHeight(0.85f, mirrored) - kArrowDrop, picture.get<eng::SpriteRenderer>());
 }
 
 void shieldBearer(Object& root, bool mirrored) {
@@ -65,29 +73,36 @@ void shieldBearer(Object& root, bool mirrored) {
 
 // The holder is what the shaman's leaving destroys. The shaman's own place is the spot its summons come
 // out at; the shaman stands a step behind it (to the right), so that a summon stands in front of it.
+// Below the line that spot sits as far toward the line as an archer's picture stands below its place,
+// so that an archer it calls stands level with it in either world.
 constexpr float kShamanBehindSummons = 1.1f;
 
 void shamanHolder(Object& holder, bool mirrored) {
     Object& body = holder.world().create("Shaman", &holder);
     enemyBody(body);
     auto& shaman = body.add<game::ShamanGoblin>();
-    shaman.myHealth = 30;
+    // Four carrots strike it down: a player who keeps shooting along the floor sends it away for a
+    // while, and its calls with it.
+    shaman.myHealth = 8;
     shaman.summonName = shamanSummons(mirrored);
     body.add<game::EnemyHealth>();
     body.add<game::Proyectile>();
-    shaman.hitArea = &triggerBox(body, {0.9f, 1.4f}, {kShamanBehindSummons, 0});
-    Object& picture =
-        goblinPicture(body, art::kShaman, art::kShamanSize, mirrored, shamanGraph(), false, {kShamanBehindSummons, 0, 0});
+    const eng::Vec2 at{kShamanBehindSummons, mirrored ? -kArrowDrop : 0};
+    shaman.hitArea = &triggerBox(body, {0.9f, 1.3f}, at);
+    // Its clips move its picture about this stand.
+    Object& stand = holder.world().create("Stand", &body);
+    stand.setLocalPosition({at.x, at.y, 0});
+    Object& picture = goblinPicture(stand, art::kShaman, art::kShamanSize, mirrored, shamanGraph(), false);
     holder.world().create(std::string(game::goblin_names::kSummonContainerName), &body);
     Object& bagPlace = holder.world().create("Money Bag", &body);
-    bagPlace.setLocalPosition({kShamanBehindSummons + 0.6f, barHeight(0.6f, mirrored), 0});
+    bagPlace.setLocalPosition({at.x + 0.6f, at.y + barHeight(0.45f, mirrored), 0});
     Object& bag = spriteChild(bagPlace, "Bag", art::kMoneyBag, art::kMoneyBagSize, {}, kEnemyOrder + 1);
     bag.get<eng::SpriteRenderer>()->flipY = mirrored;
     bag.add<eng::Animator>().graph = moneyBagGraph();
     shaman.MoneyBagObject = &bagPlace;
     // Its away clips hide it by its alpha; the bar goes and comes with it.
-    addEnemyHealthBar(body, barHeight(1.05f, mirrored), picture.get<eng::SpriteRenderer>(), /*byAlpha=*/true);
-    if (eng::Object* bar = body.findChild("Canvas")) bar->setLocalPosition({kShamanBehindSummons, barHeight(1.05f, mirrored), 0});
+    addEnemyHealthBar(body, barHeight(0.85f, mirrored), picture.get<eng::SpriteRenderer>(), /*byAlpha=*/true);
+    if (eng::Object* bar = body.findChild("Canvas")) bar->setLocalPosition({at.x, at.y + barHeight(0.85f, mirrored), 0});
 }
 
 // The pooled root rides along with the camera; the troll itself is its child (Die turns the root off).
@@ -123,7 +138,7 @@ enum class Kind { Archer, Shield };
 
 struct Member {
     Kind kind;
-    eng::Vec2 offset;  // from the herd's root, normal world; mirrored below the line
+    eng::Vec2 offset;  // of its picture from the herd's root, normal world; mirrored below the line
 };
 
 struct Herd {
@@ -132,23 +147,23 @@ struct Herd {
     std::vector<Member> members;
 };
 
-// Most herds send a low archer in front: from the spawner's place 3.5 from the line, an offset of
-// -2.8 shoots just over it, through a character that rests on the line. Shield bearers stand low
-// behind or before it, where a bunny flying near the floor can strike them. The first stage keeps to
-// the low lanes; in the second the archers further back cover a middle or a high lane as well, so
-// that no height is safe for long while others stay free.
+// Most herds send a low archer in front: from the spawner's place 3.5 from the line, a picture at -2.85
+// shoots just over it, through a character that rests on the line. Shield bearers stand low behind or
+// before it, where a bunny flying near the floor can strike them. The first stage keeps to the low
+// lanes; in the second the archers further back cover a middle or a high lane as well, so that no
+// height is safe for long while others stay free.
 const std::vector<Herd>& herds() {
     using K = Kind;
     static const std::vector<Herd> all = {
-        {"GoblinHerd/Archer Pair", 1, {{K::Archer, {0, -2.8f}}, {K::Archer, {1.3f, -2.0f}}}},
-        {"GoblinHerd/Shield And Archer", 1, {{K::Archer, {0, -2.8f}}, {K::Shield, {1.4f, -2.1f}}}},
-        {"GoblinHerd/Low Guard", 1, {{K::Archer, {0, -2.8f}}, {K::Shield, {1.0f, -1.9f}}, {K::Archer, {1.9f, -2.8f}}}},
-        {"GoblinHerd/High Archers", 2, {{K::Shield, {0, -2.3f}}, {K::Archer, {1.2f, 0.6f}}, {K::Archer, {1.6f, 1.6f}}}},
-        {"GoblinHerd/Low Pair", 2, {{K::Archer, {0, -2.8f}}, {K::Shield, {1.0f, -2.1f}}, {K::Archer, {1.4f, 0.6f}}}},
+        {"GoblinHerd/Archer Pair", 1, {{K::Archer, {0, -2.85f}}, {K::Archer, {1.3f, -1.0f}}}},
+        {"GoblinHerd/Shield And Archer", 1, {{K::Archer, {0, -2.85f}}, {K::Shield, {1.4f, -2.7f}}}},
+        {"GoblinHerd/Low Guard", 1, {{K::Archer, {0, -2.85f}}, {K::Shield, {1.0f, -2.7f}}, {K::Archer, {1.9f, -2.85f}}}},
+        {"GoblinHerd/High Archers", 2, {{K::Shield, {0, -2.7f}}, {K::Archer, {1.2f, 0.6f}}, {K::Archer, {1.6f, 1.6f}}}},
+        {"GoblinHerd/Low Pair", 2, {{K::Archer, {0, -2.85f}}, {K::Shield, {1.0f, -2.7f}}, {K::Archer, {1.4f, 0.6f}}}},
         {"GoblinHerd/Shielded Archers", 2,
-         {{K::Shield, {0, -2.3f}}, {K::Archer, {1.5f, 1.5f}}, {K::Archer, {1.6f, -2.8f}}}},
-        {"GoblinHerd/Phalanx", 2, {{K::Shield, {0, -2.3f}}, {K::Shield, {0.3f, 0.4f}}, {K::Archer, {1.7f, 0.9f}}}},
-        {"GoblinHerd/Watch", 2, {{K::Archer, {0, -2.8f}}, {K::Shield, {1.2f, -2.1f}}, {K::Archer, {1.8f, 1.9f}}}},
+         {{K::Shield, {0, -2.7f}}, {K::Archer, {1.5f, 1.5f}}, {K::Shield, {1.6f, -2.7f}}}},
+        {"GoblinHerd/Phalanx", 2, {{K::Shield, {0, -2.7f}}, {K::Shield, {0.3f, 0.4f}}, {K::Archer, {1.7f, 0.9f}}}},
+        {"GoblinHerd/Watch", 2, {{K::Archer, {0, -2.85f}}, {K::Shield, {1.2f, -2.7f}}, {K::Archer, {1.8f, 1.9f}}}},
     };
     return all;
 }
@@ -160,7 +175,8 @@ void buildHerd(Object& root, const Herd& h, bool mirrored) {
     int i = 0;
     for (const Member& m : h.members) {
         Object& goblin = root.world().create("Goblin " + std::to_string(++i), &root);
-        goblin.setLocalPosition({m.offset.x, mirrored ? -m.offset.y : m.offset.y, 0});
+        const float pictureY = mirrored ? -m.offset.y : m.offset.y;
+        goblin.setLocalPosition({m.offset.x, pictureY + (m.kind == Kind::Archer ? kArrowDrop : 0), 0});
         if (m.kind == Kind::Archer)
             archer(goblin, mirrored);
         else
@@ -175,7 +191,7 @@ std::vector<std::string> shamanSummons(bool mirrored) {
     // nothing, so a bunny near the floor has something to strike there without more arrows at it.
     const std::string shield = named(kShieldGoblin, mirrored);
     if (mirrored) return {named(kArcherGoblin, true), shield, shield, shield};
-    return {kArcherGoblin, shield, "ElectricBook", shield, shield};
+    return {shield, "ElectricBook", shield};
 }
 
 void registerGoblinTemplates(eng::Templates& templates) {

@@ -192,7 +192,7 @@ TEST_F(Goblins, AShamanStruckDownComesBackAtFullHealthOnlyOnceEightSecondsHavePa
         world->destroy(*summon);
         EXPECT_TRUE(runUntil([&] { return shaman->isPresent; }, 12));
         EXPECT_NEAR(now() - died, c.backAfter, 0.1);  // a removal shows in the frames after it
-        EXPECT_FLOAT_EQ(health->health, 30);
+        EXPECT_FLOAT_EQ(health->health, static_cast<float>(shaman->myHealth));  // its full health, not what it kept
         world->destroy(holder);
         frames(1);
     }

@@ -1,9 +1,13 @@
-// The Dungeon as the game builds it: what stands in each stage besides the spawners' herds, how it
-// leaves at the stage's end, and the mage goblin's fight set up from the real pools.
+// The Dungeon as the game builds it: what stands in each stage besides the spawners' herds, where it
+// shows on the screen, how it leaves at the stage's end, and the mage goblin's fight set up from the
+// real pools.
 
 #include "content/levels/dungeon/dungeon_entry.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/flow/camera_rigs.hpp"
 #include "game/bosses/mage_goblin/mage_goblin.hpp"
 #include "game/core/object_pooler.hpp"
 #include "game/enemies/goblins/shaman_goblin.hpp"
@@ -11,6 +15,7 @@
 #include "game/enemies/rays/mover_rays.hpp"
 #include "game/state/game_stats.hpp"
 #include "support/game/game_world.hpp"
+#include "support/game/screen_boxes.hpp"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +54,42 @@ TEST_F(Dungeon, AShamanStandsInEachWorldThroughBothTimedStagesAndTheRayCarriersI
                 EXPECT_EQ(up->name.find("Enemy Spawner"), std::string::npos) << up->name;
         }
         EXPECT_EQ(above, below);
+    }
+}
+
+// Below the line the camera shows the normal world's floor at the top of the screen, where the counters
+// and the pause button are: neither world's shaman, its money bag nor what it summons may hide under a
+// piece of the HUD from either world's view.
+TEST_F(Dungeon, TheShamansAndTheirSummonsStayClearOfTheHudFromEitherWorldsView) {
+    openLevel(2, 1);
+    run(5);  // both shamans have come and called their first summons
+    eng::Object* cameraObject = world->find("Main Camera");
+    ASSERT_NE(cameraObject, nullptr);
+    auto* camera = cameraObject->get<eng::Camera>();
+    auto* views = world->findComponent<game::MoveCamera>();
+    ASSERT_TRUE(camera && views);
+    std::vector<eng::Rect> hud;
+    for (const char* piece : {"UI/HUD/Coins", "UI/HUD/Crystals", "UI/Pause Interface/Pause Button", "UI/HUD/Stage Timer",
+                              "UI/HUD/ManaBar/Light Mana", "UI/HUD/ManaBar/Dark Mana", "UI/HUD/Heart1"}) {
+        eng::Object* o = world->findByPath(piece);
+        ASSERT_NE(o, nullptr) << piece;
+        hud.push_back(o->get<eng::RectTransform>()->screenRect());
+    }
+    size_t summons = 0;
+    for (game::ShamanGoblin* s : shamans()) {
+        ASSERT_TRUE(s->isPresent);
+        ASSERT_TRUE(s->summonContainer);
+        summons += s->summonContainer->childCount();
+    }
+    EXPECT_GT(summons, 0u);
+    for (size_t view = 0; view < views->views.size(); ++view) {
+        views->gameObject().setPosition(views->views[view]);
+        for (game::ShamanGoblin* s : shamans())
+            for (const eng::Rect& box : testing_support::screenBoxes(*camera, s->gameObject()))
+                for (const eng::Rect& piece : hud)
+                    EXPECT_FALSE(testing_support::overlap(box, piece))
+                        << "view " << view << ": a picture of the shaman at y " << s->gameObject().position().y
+                        << " at (" << box.x << ", " << box.y << ") under a HUD piece at (" << piece.x << ", " << piece.y << ")";
     }
 }
 
