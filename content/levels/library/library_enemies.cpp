@@ -175,8 +175,9 @@ void registerLibraryEnemyTemplates(eng::Templates& templates) {
     templates.add("Prefabs/ElectricBallBook", {"ElectricBallBook", electricBallContainer});
     templates.add("Prefabs/FireBook", {"FireBook", [](Object& r) { bookBody(r, BookElement::Fire, false); }});
     templates.add("Prefabs/IceBook", {"IceBook", [](Object& r) { bookBody(r, BookElement::Ice, false); }});
+    // The Dungeon's shamans call it in again and again: a recycled copy, so that a stage never builds one.
     templates.add("Prefabs/ElectricBook",
-                  {"ElectricBook", [](Object& r) { bookBody(r, BookElement::Electric, false); }});
+                  {"ElectricBook", [](Object& r) { bookBody(r, BookElement::Electric, false); }, /*recycle=*/true});
     for (const Group& g : groups())
         for (bool mirrored : {false, true})
             if (sentTo(g, mirrored))
