@@ -97,12 +97,13 @@ private:
 };
 
 // Flies level with the nearest enemy ahead in its own world and casts whenever it can; dodges nothing.
+// An enemy is whatever the ledger counts, a pooled plant that touches as a shot does as well.
 class Aimer : public Player {
 public:
     Intent decide(const View& view, std::mt19937&) override {
         const fairness::Threat* nearest = nullptr;
         for (const fairness::Threat& t : view.threats)
-            if (t.body() && t.at.y > 0 && t.at.x > view.at.x + 1 && (!nearest || t.at.x < nearest->at.x)) nearest = &t;
+            if (t.enemy() && t.at.y > 0 && t.at.x > view.at.x + 1 && (!nearest || t.at.x < nearest->at.x)) nearest = &t;
         const float height = nearest ? nearest->at.y : 2.0f;
         const bool level = nearest && std::abs(nearest->at.y - view.at.y) < nearest->half.y;
         return {view.at.y + view.riseVelocity * 0.25f < height, view.canCast && level};
@@ -156,7 +157,7 @@ Figures summarise(const std::vector<fairness::Outcome>& all) {
                  "play_check: %s\n"
                  "usage: play_check [--level N] [--stage 1|2|3] [--seeds N] [--first-seed N] [--jobs N]\n"
                  "                  [--light ID] [--dark ID] [--hearts N] [--light-mana N] [--dark-mana N]\n"
-                 "                  [--max-seconds S] [--trace FILE] [--breakdown]\n",
+                 "                  [--max-seconds S] [--trace FILE] [--breakdown] [--family NAME]...\n",
                  why);
     std::exit(2);
 }
@@ -169,6 +170,7 @@ int main(int argc, char** argv) {
     fairness::SeedRange range;
     range.seeds = 100;
     bool breakdown = false;
+    std::vector<std::string> only;  // --family: play just these, to trace one player's hearts; no checks then
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--breakdown") {
@@ -178,6 +180,13 @@ int main(int argc, char** argv) {
         if (i + 1 >= argc) usage(("missing value after " + a).c_str());
         if (a == "--trace") {
             range.tracePath = argv[++i];
+            continue;
+        }
+        if (a == "--family") {
+            const std::string name = argv[++i];
+            if (std::none_of(families().begin(), families().end(), [&](const Family& f) { return name == f.name; }))
+                usage(("no player called " + name).c_str());
+            only.push_back(name);
             continue;
         }
         char* end = nullptr;
@@ -201,6 +210,7 @@ int main(int argc, char** argv) {
 
     std::vector<Figures> figures;
     for (const Family& family : families()) {
+        if (!only.empty() && std::find(only.begin(), only.end(), family.name) == only.end()) continue;
         const std::vector<fairness::Outcome> all = fairness::playSeeds(setup, range, family.make);
         const Figures f = summarise(all);
         figures.push_back(f);
@@ -209,6 +219,7 @@ int main(int argc, char** argv) {
                     family.name, setup.level, setup.stage, range.seeds, f.reached, f.hearts, f.hitShare, f.hitOfShown);
         if (breakdown) fairness::printLedgerBreakdown(family.name, all);
     }
+    if (!only.empty()) return 0;
     const Figures &phoneDown = figures[0], &masher = figures[1], &flipper = figures[2], &wanderer = figures[3],
                   &aimer = figures[4];
     struct Check {

@@ -324,13 +324,13 @@ public:
         out.clear();
         seen_.swap(last_);
         seen_.clear();
-        auto addAt = [&](const eng::Object& o, eng::Vec2 at, eng::Vec2 half, Threat::Kind kind) {
+        auto addAt = [&](const eng::Object& o, eng::Vec2 at, eng::Vec2 half, Threat::Kind kind, bool fellable = false) {
             eng::Vec2 v{};
             if (auto it = last_.find(&o); it != last_.end() && frameTime > 0) v = (at - it->second) / frameTime;
             seen_[&o] = at;
-            out.push_back({at, v, half, kind});
+            out.push_back({at, v, half, kind, fellable});
         };
-        auto add = [&](const eng::Object& o, Threat::Kind kind) {
+        auto add = [&](const eng::Object& o, Threat::Kind kind, bool fellable = false) {
             const eng::Vec3 scale = o.lossyScale();
             eng::Vec2 half{0.25f, 0.25f}, offset{};
             if (auto* box = o.get<eng::BoxCollider2D>()) {
@@ -342,7 +342,7 @@ public:
             }
             half = {half.x * std::abs(scale.x), half.y * std::abs(scale.y)};
             const eng::Vec3 p = o.transformPoint({offset.x, offset.y, 0});
-            addAt(o, {p.x, p.y * sign}, half, kind);
+            addAt(o, {p.x, p.y * sign}, half, kind, fellable);
         };
         for (eng::Object* shot : world.findAllWithTag("Enemy proyectile"))
             if (shot->activeInHierarchy()) add(*shot, Threat::Kind::Shot);
@@ -376,7 +376,7 @@ public:
         // Drifting and rooted biting plants hurt wherever they touch, as a shot does.
         for (game::GyratoryPlant* plant : world.findComponents<game::GyratoryPlant>())
             if (plant->gameObject().activeInHierarchy() && plant->myBoxCollider2D && plant->myBoxCollider2D->enabled())
-                add(plant->gameObject(), Threat::Kind::Shot);
+                add(plant->gameObject(), Threat::Kind::Shot, true);
         // The carnivorous plant's two heads; with its jaws open for a bite their heights are the danger.
         for (game::BossPlant* plant : world.findComponents<game::BossPlant>()) {
             if (!plant->alive()) continue;

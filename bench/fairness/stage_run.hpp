@@ -50,7 +50,11 @@ struct Threat {
     eng::Vec2 velocity;  // world units per second, from the last frame
     eng::Vec2 half;      // half its width and height
     Kind kind = Kind::Shot;
+    // Something the player's casts can fell, as the ledger counts it: every body, and the pooled plants
+    // that touch as shots do but carry health bars of their own.
+    bool fellable = false;
     bool body() const { return kind != Kind::Shot; }
+    bool enemy() const { return body() || fellable; }
 };
 
 struct View {

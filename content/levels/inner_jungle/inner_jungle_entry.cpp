@@ -16,7 +16,9 @@ namespace pn = game::plant_names;
 // Where the pooled plants come from. Drifting plants enter past the screen's right edge and cross it
 // in about two seconds; biting plants come up out of the line (hang from it, below) just as far out.
 constexpr float kStreamX = 9.7f, kBurstX = 10.0f;
-constexpr float kRootedHeight = 0.78f;  // a biting plant's middle, its roots on the line
+// A biting plant's middle, its roots on the line: low and squat, so that a hop of a bunny's height
+// clears a row and only a bunny resting on the line meets it.
+constexpr float kRootedHeight = 0.56f;
 
 PoolSpawner stream(float y, bool mirrored, float every) {
     return {{kStreamX, y}, mirrored, true, false, every, std::string(pn::kGyratoryPlantTag), {}};
@@ -44,18 +46,21 @@ LevelContent makeLevel() {
     l.sounds = {"Plant Spawn",   "PlantShoot",     "BookDeSpawn",     "Plant Bite",      "CP_Death",
                 "CP_PoisonStart", "CP_BiteAttack", "CP_RustleAttack", "CP_PosionLoop"};
     setStageGroups(l, plantGroupNames);
-    // The first stage: one stream over both worlds and biting plants along both sides of the line;
-    // the second a stream in each world and biting plants above the line only, where the carrots
-    // can fell them: below it the bunny carries its shield and has only its hops against a rooted row,
-    // and the second stage's denser volleys come from both worlds. Measured with the fairness benchmark
-    // (bench/README.md): the carrots of a player who keeps casting clear the biting plants of a world
-    // in time; one resting on the line and casting nothing meets every one of them.
-    l.stages[0].pooled = {stream(0, false, 1.8f), bursts(false), bursts(true)};
-    l.stages[1].pooled = {stream(2.5f, false, 4.0f), stream(-2.5f, true, 4.0f), bursts(false)};
+    // Each stage: one stream of drifting plants over both worlds and biting rows hanging from the line
+    // below it, where the bunny carries its shield and a row meets whoever rests there; above the line
+    // the undergrowth plants' seeds do that. The middle of either world is the way through: no row
+    // reaches it, no plant stands at its height, and a drifting plant comes every few seconds. The
+    // second stage lasts half as long again, so its stream is sparser and its denser groups (pairs)
+    // stand below the line, where the shield blocks their seeds. Measured with the fairness benchmark
+    // and its second opinion (bench/README.md): resting on the line loses, random flying gets through
+    // about one time in three, and rows above the line as well made the line safe for a player who
+    // keeps casting (the carrots fell them) and random flying lose.
+    l.stages[0].pooled = {stream(0, false, 4.0f), bursts(true)};
+    l.stages[1].pooled = {stream(0, false, 6.0f), bursts(true)};
     const int boss = game::stages::kBossStage;
-    // Sizes: the most a stage has out at once with a little room (a copy still out is taken over). A
-    // seed lives 4 s and the biggest groups have three plants in each world; a drifting plant lives
-    // 4 s and the streams send one every 1.8 s or two every 3 s; three biting plants a burst in a world.
+    // Sizes: the most a stage has out at once with room to spare (a copy still out is taken over). A
+    // seed lives 4 s and a world has at most two plants out; a drifting plant lives 4 s and the stream
+    // sends one every 4 or 6 s; three biting plants a burst.
     l.pools = {{std::string(pn::kPoisonTag), 20},
                {std::string(pn::kGyratoryPlantTag), 8},
                {std::string(pn::kBitePlantTag), 6},

@@ -23,10 +23,11 @@ std::shared_ptr<const eng::AnimationGraph> sharpLeafGraph();
 
 // Moments of the clips that tests and tuning read.
 inline constexpr float kPlantSpawnLength = 0.4f;
-inline constexpr float kPlantIdleLength = 1.1f;
-// A shooter plant sways half a second after each spit before its next attack's countdown starts: a
-// plant spits about every two seconds, a three-plant group does not fill the air with seeds.
-inline constexpr float kPlantAttackTimeAt = 0.5f;
+inline constexpr float kPlantIdleLength = 4.4f;
+// A shooter plant sways four seconds after each spit before its next attack's countdown starts: a
+// plant spits about every five seconds, so a player flying through its band has time to leave it, and
+// it stands long enough to be shot at (its three spits wear it out whatever the player does).
+inline constexpr float kPlantAttackTimeAt = 4.0f;
 inline constexpr float kPlantAttackLength = 0.6f;
 inline constexpr float kPlantSpitTime = 0.3f;
 inline constexpr float kPlantWearTime = 0.4f;

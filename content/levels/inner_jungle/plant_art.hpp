@@ -20,6 +20,6 @@ inline constexpr eng::Vec2 kPoisonSeedSize{48.0f / 108, 48.0f / 108};
 inline constexpr eng::Vec2 kPoisonSplatSize{64.0f / 108, 64.0f / 108};
 inline constexpr eng::Vec2 kSharpLeafSize{128.0f / 108, 52.0f / 108};
 inline constexpr eng::Vec2 kGyratoryPlantSize{128.0f / 108, 128.0f / 108};
-inline constexpr eng::Vec2 kBitePlantSize{128.0f / 108, 160.0f / 108};
+inline constexpr eng::Vec2 kBitePlantSize{0.75f * 128 / 108, 0.75f * 160 / 108};
 
 }  // namespace content::jungle::plant_art

@@ -80,21 +80,24 @@ constexpr unsigned kFirst = 1, kSecond = 2;
 
 struct Group {
     const char* name;
-    unsigned stages;  // kFirst, kSecond or both
+    unsigned above, below;  // the stages that send it above the line and below it: kFirst, kSecond or both
     std::vector<eng::Vec2> plants;  // offsets from the group's root, normal world; mirrored below the line
 };
 
-// Spread in height so that their seeds come from different angles, and a step apart in x so that they
-// never stand in each other's line of fire. They stand toward the screen's right edge, so that a seed
-// crosses most of the screen before it reaches the bunny, and below the counters in the screen's corner.
-// The second stage sends bigger groups as well.
+// A seed aimed at a bunny that holds its height misses it by a little under half the heights between
+// them, so a plant's seeds land within about a unit of its own height. The plants therefore stand in two
+// bands and leave the middle of the world to whoever flies there: canopy plants 4.4 to 5 over the line
+// (below the counters in the screen's corner), whose seeds sweep the top of the world, and undergrowth
+// plants 1.3 over it, whose seeds find a bunny that rests on the line in the world without biting rows.
+// A step apart in x, so that they never stand in each other's line of fire, and toward the screen's
+// right edge, so that a seed crosses most of the screen before it reaches the bunny. Below the line
+// the second stage sends pairs.
 constexpr float kGroupsRightOfPlace = 2.4f;
 const std::vector<Group>& groups() {
     static const std::vector<Group> all = {
-        {"PlantGroup/Pair", kFirst | kSecond, {{0, 1.2f}, {1.6f, -1.0f}}},
-        {"PlantGroup/Column", kSecond, {{0, 1.6f}, {0.8f, 0.1f}, {1.6f, -1.0f}}},
-        {"PlantGroup/Lone Sentry", kFirst | kSecond, {{0.8f, 0.4f}}},
-        {"PlantGroup/Arrowhead", kSecond, {{0, 0}, {1.5f, 1.5f}, {1.5f, -1.0f}}},
+        {"PlantGroup/Pair", 0, kSecond, {{0, 1.3f}, {1.6f, 0.9f}}},
+        {"PlantGroup/Lone Sentry", kFirst | kSecond, kFirst | kSecond, {{0.8f, 1.5f}}},
+        {"PlantGroup/Undergrowth", kFirst | kSecond, 0, {{0.8f, -2.2f}}},
     };
     return all;
 }
@@ -127,14 +130,15 @@ void registerPlantTemplates(eng::Templates& templates) {
                   }});
     templates.add(prefabPath(pn::kBitePlantTag), {std::string(pn::kBitePlantTag), [](Object& r) {
                       driftingPlant(r, art::kBitePlant, art::kBitePlantSize, bitePlantGraph(), kBitePlantHealth,
-                                    {0.8f, 0.9f}, 0);
+                                    {0.65f, 0.7f}, 0);
                   }});
 }
 
 std::vector<std::string> plantGroupNames(int stage, bool mirrored) {
     std::vector<std::string> names;
     for (const Group& g : groups())
-        if (g.stages & (stage == 1 ? kFirst : stage == 2 ? kSecond : 0)) names.push_back(named(g.name, mirrored));
+        if ((mirrored ? g.below : g.above) & (stage == 1 ? kFirst : stage == 2 ? kSecond : 0))
+            names.push_back(named(g.name, mirrored));
     return names;
 }
 

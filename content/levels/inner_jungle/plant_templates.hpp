@@ -17,10 +17,10 @@ inline constexpr const char* kMirrored = " (Down)";
 
 // How hard the plants are, for the level's tuning and its tests: a sharp carrot (3.2) fells a biting
 // plant, two a gyratory one; a seed's poison lasts long enough to cost the next cast a heart only
-// when it comes at once.
+// when it comes at once (with 1.2 s a player who casts every second paid for nearly every seed twice).
 inline constexpr float kGyratoryPlantHealth = 6;
 inline constexpr float kBitePlantHealth = 3;
-inline constexpr float kSeedPoisonSeconds = 1.2f;
+inline constexpr float kSeedPoisonSeconds = 0.7f;
 inline constexpr float kGyratoryPlantSpeed = 3;  // a biting plant is rooted: it stays where it came up
 
 void registerPlantTemplates(eng::Templates& templates);

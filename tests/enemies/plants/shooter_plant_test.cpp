@@ -43,7 +43,7 @@ TEST_F(ShooterPlants, APlantNeverHitDiesAfterItsThirdAttackWithoutAKillOrAHeal) 
         std::vector<double>& wear = recordEvent(plant, "Attack");
         std::vector<double>& death = recordEvent(plant, "Despawned");
         eng::Ref<eng::Object> alive = &plant;
-        EXPECT_TRUE(runUntil([&] { return !alive; }, 20));
+        EXPECT_TRUE(runUntil([&] { return !alive; }, 24));
         ASSERT_EQ(wear.size(), 3u);
         ASSERT_EQ(death.size(), 1u);
         EXPECT_LT(death[0] - wear[2], 0.1);
@@ -73,7 +73,7 @@ TEST_F(ShooterPlants, APlantTurnsItsMouthToTheCharacterEveryFrameWhileItsBarStay
 TEST_F(ShooterPlants, ASeedLeavesTheMouthAimedAtWhereTheCharacterWasAndTellsWhoShotIt) {
     player->setPosition({-8, 7, 0});
     eng::Object& plant = spawn("ShooterPlant", {6, 3, 0});
-    ASSERT_TRUE(runUntil([&] { return firstSeedOut() != nullptr; }, 6));
+    ASSERT_TRUE(runUntil([&] { return firstSeedOut() != nullptr; }, 9));
     eng::Object* seed = firstSeedOut();
     const eng::Object* mouth = plant.findChild("ShootingPoint");
     ASSERT_NE(mouth, nullptr);
@@ -133,7 +133,7 @@ TEST_F(ShooterPlantsWithoutPools, APlantWithNoSeedsOrHealsToHandOutStillAttacksW
     std::vector<double>& wear = recordEvent(plant, "Attack");
     plant.get<game::EnemyHealth>()->Strike(1);  // in its hit window at the end: a heal is due
     eng::Ref<eng::Object> alive = &plant;
-    EXPECT_TRUE(runUntil([&] { return !alive; }, 20));
+    EXPECT_TRUE(runUntil([&] { return !alive; }, 24));
     EXPECT_EQ(shots.size(), 3u);
     EXPECT_EQ(wear.size(), 3u);
 }

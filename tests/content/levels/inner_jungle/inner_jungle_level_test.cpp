@@ -42,10 +42,10 @@ struct StageCase {
 
 }  // namespace
 
-// The first stage's bursts root biting plants on both sides of the line; the second's only above it,
-// where the bunny's carrots can fell them.
+// Both stages hang their biting rows from the line below it only: above it the carrots would fell them
+// and make the line safe for a player who keeps casting.
 TEST_F(InnerJungle, EachTimedStageSendsGyratoryPlantsInAStreamAndBitingPlantsInBursts) {
-    for (const StageCase& c : {StageCase{1, 1, 1, 1}, StageCase{2, 2, 1, 0}}) {
+    for (const StageCase& c : {StageCase{1, 1, 0, 1}, StageCase{2, 1, 0, 1}}) {
         SCOPED_TRACE("stage " + std::to_string(c.stage));
         openLevel(4, c.stage);
         frames(2);
@@ -72,7 +72,7 @@ TEST_F(InnerJungle, EachTimedStageSendsGyratoryPlantsInAStreamAndBitingPlantsInB
 
 TEST_F(InnerJungle, ABitingPlantOfTheMirroredWorldComesUpsideDownAndTheStreamsPlantsUpright) {
     openLevel(4, 1);
-    bool sawUpright = false, sawHanging = false, sawDrifting = false;
+    bool sawHanging = false, sawDrifting = false;
     run(12, [&] {
         for (eng::Object* o : game::ObjectPooler::Instance->copies("BitePlant")) {
             if (!o->activeSelf()) continue;
@@ -82,7 +82,6 @@ TEST_F(InnerJungle, ABitingPlantOfTheMirroredWorldComesUpsideDownAndTheStreamsPl
                 sawHanging = true;
             } else {
                 EXPECT_NEAR(std::min(turn, 360 - turn), 0, 0.5f);
-                sawUpright = true;
             }
         }
         for (eng::Object* o : game::ObjectPooler::Instance->copies("GyratoryPlant"))
@@ -91,9 +90,9 @@ TEST_F(InnerJungle, ABitingPlantOfTheMirroredWorldComesUpsideDownAndTheStreamsPl
                 EXPECT_NEAR(std::min(turn, 360 - turn), 0, 0.5f);
                 sawDrifting = true;
             }
-        return sawUpright && sawHanging && sawDrifting;
+        return sawHanging && sawDrifting;
     });
-    EXPECT_TRUE(sawUpright && sawHanging && sawDrifting);
+    EXPECT_TRUE(sawHanging && sawDrifting);
 }
 
 TEST_F(InnerJungle, TheBossStageRaisesTheCarnivorousPlantAndOpensTheStoreFiveSecondsAfterItWilts) {
