@@ -82,6 +82,7 @@ void addPoisonCloud(game::character& cha) {
     p.startSize = {0.22f, 0.38f};
     p.simulationSpace = eng::SimulationSpace::Local;
     p.sortingOrder = kAroundCharacterOrder;
+    p.prepare();  // its first showing comes mid-stage, with the first seed that strikes: nothing to make then
     cloud.setActive(false);
     cha.isPoisonedEffect = &cloud;
 }
