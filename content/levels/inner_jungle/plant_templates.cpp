@@ -86,17 +86,18 @@ struct Group {
 
 // A seed aimed at a bunny that holds its height misses it by a little under half the heights between
 // them, so a plant's seeds land within about a unit of its own height. The plants therefore stand in two
-// bands and leave the middle of the world to whoever flies there: canopy plants 4.4 to 5 over the line
-// (below the counters in the screen's corner), whose seeds sweep the top of the world, and undergrowth
-// plants 1.3 over it, whose seeds find a bunny that rests on the line in the world without biting rows.
+// bands and leave the middle of the world to whoever flies there: canopy plants 4 to 4.4 over the line
+// (below the counters in the screen's corner above it, clear of the power button below it), whose seeds
+// sweep the top of the world, and undergrowth plants 1.3 over it, whose seeds find a bunny that rests on
+// the line in the world without biting rows.
 // A step apart in x, so that they never stand in each other's line of fire, and toward the screen's
 // right edge, so that a seed crosses most of the screen before it reaches the bunny. Below the line
 // the second stage sends pairs.
 constexpr float kGroupsRightOfPlace = 2.4f;
 const std::vector<Group>& groups() {
     static const std::vector<Group> all = {
-        {"PlantGroup/Pair", 0, kSecond, {{0, 1.3f}, {1.6f, 0.9f}}},
-        {"PlantGroup/Lone Sentry", kFirst | kSecond, kFirst | kSecond, {{0.8f, 1.5f}}},
+        {"PlantGroup/Pair", 0, kSecond, {{0, 0.9f}, {1.6f, 0.5f}}},
+        {"PlantGroup/Lone Sentry", kFirst | kSecond, kFirst | kSecond, {{0.8f, 0.9f}}},
         {"PlantGroup/Undergrowth", kFirst | kSecond, 0, {{0.8f, -2.2f}}},
     };
     return all;
