@@ -1,5 +1,6 @@
 #include "content/scenes/credits.hpp"
 
+#include "content/scenes/bunny_flight.hpp"
 #include "content/scenes/scene_change_screens.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
@@ -21,7 +22,6 @@ using Place = eng::ui::Place;
 
 namespace {
 
-constexpr float kFlapSeconds = 0.14f;
 const eng::Color kHeading = eng::Color::hex("#ffe08a");
 const eng::Color kBody = eng::Color::hex("#fff7e8");
 const eng::Color kSoft = eng::Color::hex("#e9dcff");
@@ -62,19 +62,8 @@ eng::VideoClip outroClip() {
                                 {{0, 1, 1.12f, {0, 0}}, {kOutroSeconds, 1, 1.0f, {60, 0}}}));
     clip.frames.push_back(still("sprites/final_battle/tower_near.svg", 0, kOutroSeconds,
                                 {{0, 1, 1.15f, {0, 20}}, {kOutroSeconds, 1, 1.0f, {140, 0}}}));
-    int stroke = 0;
-    for (float t = 0.8f; t < kOutroSeconds - 0.6f; t += kFlapSeconds, ++stroke) {
-        eng::VideoFrame f;
-        f.image = stroke % 2 ? "sprites/character/flap_down.svg" : "sprites/character/flap_up.svg";
-        f.start = t;
-        f.duration = kFlapSeconds;
-        const float size = 220 - 22 * t;
-        f.size = {size, size};
-        f.position = flightAt(t);
-        const eng::Vec2 end = flightAt(t + kFlapSeconds);
-        f.keys = {{0, 1, 1, {0, 0}}, {kFlapSeconds, 1, 1, {end.x - f.position.x, end.y - f.position.y}}};
-        clip.frames.push_back(std::move(f));
-    }
+    addBunnyFlight(clip, {.from = 0.8f, .until = kOutroSeconds - 0.6f, .at = flightAt,
+                          .size = [](float t) { return 220 - 22 * t; }});
     // It opens white, as the battle left the screen, and the dawn comes through.
     clip.frames.push_back(still("sprites/final_battle/white.svg", 0, 1.4f, {{0, 1, 1, {0, 0}}, {1.4f, 0, 1, {0, 0}}}));
     eng::VideoFrame title;

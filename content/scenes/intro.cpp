@@ -1,5 +1,6 @@
 #include "content/scenes/intro.hpp"
 
+#include "content/scenes/bunny_flight.hpp"
 #include "content/scenes/scene_change_screens.hpp"
 #include "content/state/game_state.hpp"
 #include "engine/core/world.hpp"
@@ -18,7 +19,6 @@ using Place = eng::ui::Place;
 namespace {
 
 constexpr float kClipLength = 5.5f;
-constexpr float kFlapSeconds = 0.14f;
 constexpr float kBunnySize = 240;
 
 eng::VideoFrame layer(const char* image, float drift, float fadeIn) {
@@ -68,19 +68,7 @@ eng::VideoClip introClip() {
     clip.length = kClipLength;
     clip.frames.push_back(layer("sprites/library/far_bookshelves.svg", -40, 1.0f));
     clip.frames.push_back(layer("sprites/library/middle_arches.svg", -80, 0.8f));
-    // The bunny: one frame per wing stroke, each moving along the flight path while it shows.
-    int stroke = 0;
-    for (float t = 0.4f; t < kClipLength; t += kFlapSeconds, ++stroke) {
-        eng::VideoFrame f;
-        f.image = stroke % 2 ? "sprites/character/flap_down.svg" : "sprites/character/flap_up.svg";
-        f.start = t;
-        f.duration = kFlapSeconds;
-        f.size = {kBunnySize, kBunnySize};
-        f.position = bunnyAt(t);
-        const eng::Vec2 end = bunnyAt(t + kFlapSeconds);
-        f.keys = {{0, 1, 1, {0, 0}}, {kFlapSeconds, 1, 1, {end.x - f.position.x, end.y - f.position.y}}};
-        clip.frames.push_back(std::move(f));
-    }
+    addBunnyFlight(clip, {.from = 0.4f, .until = kClipLength, .at = bunnyAt, .size = [](float) { return kBunnySize; }});
     clip.frames.push_back(layer("sprites/library/near_candles.svg", -90, 0.6f));
     eng::VideoFrame title;
     title.image = "ui/title_logo.svg";

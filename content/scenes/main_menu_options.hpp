@@ -23,6 +23,9 @@ class AudioManager;
 
 namespace content {
 
+// The height from one row of the options panel to the next.
+inline constexpr float kOptionsRowGap = 100;
+
 // A page over the whole menu: a shade that takes every touch, with a framed box of `frameSize` in its
 // middle ("<name>/Frame"). Starts shown.
 eng::Object& buildMenuModal(eng::Object& canvas, const std::string& name, eng::Vec2 frameSize, float shade);

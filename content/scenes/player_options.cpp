@@ -16,8 +16,7 @@ using Place = eng::ui::Place;
 
 namespace {
 
-constexpr float kRowGap = 100;
-constexpr float kFirstRowY = 10 - kRowGap;  // under the language row
+constexpr float kFirstRowY = 10 - kOptionsRowGap;  // under the language row
 
 void lower(eng::Object* o, float dy) {
     if (auto* rt = o ? o->get<eng::RectTransform>() : nullptr) rt->setAnchoredPosition(rt->anchoredPosition() - eng::Vec2{0, dy});
@@ -51,7 +50,7 @@ void toggleRow(eng::Object& panel, const std::string& name, float y, game::Texts
 void addPlayerOptions(const MenuOptions& options, game::LanguageLabels& labels, eng::Ref<game::AudioManager> audio) {
     if (!options.panel) return;
     // Two rows more under the language row: the frame grows downwards by as much, the back button with it.
-    constexpr float kGrowth = 2 * kRowGap;
+    constexpr float kGrowth = 2 * kOptionsRowGap;
     if (eng::Object* frame = options.panel->findChild("Frame"))
         if (auto* rt = frame->get<eng::RectTransform>()) {
             rt->sizeDelta.y += kGrowth;
@@ -61,7 +60,7 @@ void addPlayerOptions(const MenuOptions& options, game::LanguageLabels& labels, 
     toggleRow(*options.panel, "Reduced Flashing", kFirstRowY + 0, {"Reduced flashing", "Menos destellos", "Moins de flashs"},
               [](const game::SettingsRecord& r) { return r.reducedFlashing; }, &game::PlayerSettings::setReducedFlashing,
               labels, audio);
-    toggleRow(*options.panel, "Left Handed", kFirstRowY - kRowGap,
+    toggleRow(*options.panel, "Left Handed", kFirstRowY - kOptionsRowGap,
               {"Left-handed layout", "Diseño para zurdos", "Disposition gaucher"},
               [](const game::SettingsRecord& r) { return r.leftHanded; }, &game::PlayerSettings::setLeftHanded, labels,
               audio);

@@ -20,7 +20,7 @@ namespace {
 
 constexpr float kDoorWidth = 980;  // a little over half the canvas: the doors overlap where they meet
 constexpr float kDoorCloseSeconds = 0.55f;
-const eng::Color kNight = eng::Color::hex("#0d0a1f");
+const eng::Color kDoorNight = eng::Color::hex("#0d0a1f");
 
 // The door comes in from beyond its edge of the screen, fast at first and settling as it shuts.
 std::shared_ptr<const eng::AnimationGraph> doorGraph(float from) {
@@ -46,7 +46,7 @@ eng::Object& door(eng::Object& parent, const char* name, const char* sprite, flo
 }  // namespace
 
 void buildMenuBackdrop(eng::Object& canvas, eng::Color tint) {
-    ui::makeImage(canvas, "Backdrop", "", Place::fill()).color = kNight;
+    ui::makeImage(canvas, "Backdrop", "", Place::fill()).color = kDoorNight;
     for (const char* layer : {"sprites/library/far_bookshelves.svg", "sprites/library/middle_arches.svg",
                               "sprites/library/near_candles.svg"}) {
         ui::makeImage(canvas, "Backdrop Layer", layer, Place::fill()).color = tint;
@@ -67,7 +67,7 @@ LoadingScreen buildLoadingScreen(eng::Object& canvas) {
     eng::Image& panel = ui::makeImage(canvas, "Loading Screen", "sprites/library/far_bookshelves.svg", Place::fill(), true);
     panel.color = eng::Color{0.35f, 0.32f, 0.55f, 1};  // the shelves in the dark, behind the gauge
     eng::Object& screen = panel.gameObject();
-    ui::makeImage(screen, "Shade", "", Place::fill()).color = eng::Color{kNight.r, kNight.g, kNight.b, 0.55f};
+    ui::makeImage(screen, "Shade", "", Place::fill()).color = eng::Color{kDoorNight.r, kDoorNight.g, kDoorNight.b, 0.55f};
     ui::makeImage(screen, "Logo", "ui/title_logo.svg", Place::centred({0, 200}, {900, 270}));
     eng::Slider& bar = ui::makeBar(screen, "Loading Slider", Place::centred({0, -140}, {1000, 40}));
     if (eng::Object* fill = bar.gameObject().findChild("Fill Area/Fill")) {

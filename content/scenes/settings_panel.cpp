@@ -14,7 +14,6 @@ using Place = eng::ui::Place;
 
 namespace {
 
-constexpr float kRowGap = 100;
 
 struct Row {
     eng::Text* label;
@@ -39,7 +38,7 @@ void lift(eng::Object* o, float dy) {
 VolumeSliders buildVolumeSliders(eng::Object& parent, float musicY) {
     VolumeSliders v;
     const Row music = volumeRow(parent, "Music", "ui/icon_music.svg", musicY);
-    const Row sound = volumeRow(parent, "Sound", "ui/icon_sound.svg", musicY - kRowGap);
+    const Row sound = volumeRow(parent, "Sound", "ui/icon_sound.svg", musicY - kOptionsRowGap);
     v.music = music.slider;
     v.musicLabel = music.label;
     v.sound = sound.slider;
@@ -50,14 +49,14 @@ VolumeSliders buildVolumeSliders(eng::Object& parent, float musicY) {
 VolumeSliders addVolumeSettings(eng::Object& canvas, const MenuOptions& options) {
     if (!options.panel) return {};
     // Two rows more above the language row: the frame grows upwards by as much, the title with it.
-    constexpr float kGrowth = 2 * kRowGap + 20;
+    constexpr float kGrowth = 2 * kOptionsRowGap + 20;
     if (eng::Object* frame = options.panel->findChild("Frame"))
         if (auto* rt = frame->get<eng::RectTransform>()) {
             rt->sizeDelta.y += kGrowth;
             lift(frame, kGrowth / 2);
         }
     if (options.title) lift(&options.title->gameObject(), kGrowth - 40);  // a little closer to the rows
-    VolumeSliders sliders = buildVolumeSliders(*options.panel, 10 + 2 * kRowGap);
+    VolumeSliders sliders = buildVolumeSliders(*options.panel, 10 + 2 * kOptionsRowGap);
 
     auto& menu = canvas.add<game::SettingsMenu>();
     menu.MusicSlider = sliders.music;

@@ -3,6 +3,7 @@
 #include "content/ads/ad_settings.hpp"
 #include "content/common/level_hud.hpp"
 #include "content/scenes/main_menu_options.hpp"
+#include "content/scenes/menu_pieces.hpp"
 #include "content/scenes/scene_change_screens.hpp"
 #include "content/scenes/settings_panel.hpp"
 #include "content/store/coins_spent_chime.hpp"
@@ -42,10 +43,7 @@ using eng::Vec2;
 namespace {
 
 const eng::Color kCold{0.62f, 0.72f, 1.0f, 1};
-const eng::Color kGold = eng::Color::hex("#ffe08a");
-const eng::Color kParchment = eng::Color::hex("#fff7e8");
 const eng::Color kInk = eng::Color::hex("#2b1d3a");
-const eng::Color kNight = eng::Color::hex("#1b1533");
 const eng::Color kLightSide = eng::Color::hex("#fff1b8");
 const eng::Color kDarkSide = eng::Color::hex("#b48cff");
 

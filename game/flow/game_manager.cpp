@@ -5,6 +5,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
+#include "game/core/show.hpp"
 #include "game/core/stages.hpp"
 #include "game/flow/volume_settings.hpp"
 #include "game/player/character.hpp"
@@ -14,10 +15,6 @@
 namespace game {
 
 namespace {
-
-void setActive(const eng::Ref<eng::Object>& o, bool on) {
-    if (o) o->setActive(on);
-}
 
 int powerId(const Power* p) { return p ? p->id : 0; }
 
@@ -42,7 +39,7 @@ void GameManager::onStart() {
     applySavedVolumes();
 
     if (const GameStats* stats = GameStats::stats.get()) layOutStage(stats->LevelCount);
-    if (FinalBoss) setActive(ProgressBar, false);
+    if (FinalBoss) show(ProgressBar, false);
 }
 
 void GameManager::filterPools() {
@@ -58,23 +55,23 @@ void GameManager::filterPools() {
 
 void GameManager::layOutStage(int levelCount) {
     if (levelCount == 1 && !FinalBoss) {
-        setActive(spawnerUp, true);
-        setActive(SpawnerDown, true);
-        setActive(spawnerUpTwo, false);
-        setActive(spawnerDownTwo, false);
-        setActive(SpawnerMiddle, false);
-        setActive(BossContainer, false);
+        show(spawnerUp, true);
+        show(SpawnerDown, true);
+        show(spawnerUpTwo, false);
+        show(spawnerDownTwo, false);
+        show(SpawnerMiddle, false);
+        show(BossContainer, false);
     } else if (levelCount == 2) {
-        setActive(spawnerUp, false);
-        setActive(SpawnerDown, false);
-        setActive(spawnerUpTwo, true);
-        setActive(spawnerDownTwo, true);
-        setActive(SpawnerMiddle, true);
-        setActive(BossContainer, false);
+        show(spawnerUp, false);
+        show(SpawnerDown, false);
+        show(spawnerUpTwo, true);
+        show(spawnerDownTwo, true);
+        show(SpawnerMiddle, true);
+        show(BossContainer, false);
     } else if (stages::isBossStage(levelCount)) {
-        for (auto* s : {&spawnerUp, &SpawnerDown, &spawnerUpTwo, &spawnerDownTwo, &SpawnerMiddle}) setActive(*s, false);
-        setActive(ProgressBar, false);
-        setActive(BossContainer, true);
+        for (auto* s : {&spawnerUp, &SpawnerDown, &spawnerUpTwo, &spawnerDownTwo, &SpawnerMiddle}) show(*s, false);
+        show(ProgressBar, false);
+        show(BossContainer, true);
         eng::Object* boss = world().instantiate("Prefabs/" + bossName, {}, {}, BossContainer.get());
         if (boss) {
             boss->setLocalPosition({0, 0, 0});

@@ -10,7 +10,7 @@ namespace {
 
 using M = LanguageManager;
 
-const LabelRow<M> kRows[] = {
+const LabelRow<M> kMenuRows[] = {
     // Start page and options
     {&M::InitialSelectLanguageTitle, {&M::English_SelectLanguage, &M::Español_SelectLanguage, &M::Frances_SelectLanguage}},
     {&M::ConfirmButton, {&M::English_Confirm, &M::Español_Confirm, &M::Frances_Confirm}},
@@ -169,7 +169,7 @@ const LabelRow<M> kRows[] = {
 
 }  // namespace
 
-LanguageManager::LanguageManager() : table_(kRows) {}
+LanguageManager::LanguageManager() : table_(kMenuRows) {}
 
 void LanguageManager::onStart() {
     const std::optional<int> saved = savedLanguage("LanguageManager");

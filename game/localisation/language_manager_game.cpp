@@ -6,7 +6,7 @@ namespace {
 
 using G = LanguageManagerGame;
 
-const LabelRow<G> kRows[] = {
+const LabelRow<G> kGameRows[] = {
     {&G::SettingsTitle, {&G::English_Settings, &G::Español_Settings, &G::Frances_Settings}},
     {&G::ResumeButton, {&G::English_Resume, &G::Español_Resume, &G::Frances_Resume}},
     {&G::MainMenúButton, {&G::English_MainMenu, &G::Español_MainMenu, &G::Frances_MainMenu}, {21, 18, 18}},
@@ -20,7 +20,7 @@ const LabelRow<G> kRows[] = {
 
 }  // namespace
 
-LanguageManagerGame::LanguageManagerGame() : table_(kRows) {}
+LanguageManagerGame::LanguageManagerGame() : table_(kGameRows) {}
 
 void LanguageManagerGame::onStart() {
     if (std::optional<int> language = savedLanguage("LanguageManagerGame")) SetLanguage(*language);

@@ -6,7 +6,7 @@ namespace {
 
 using S = LanguageManagerStore;
 
-const LabelRow<S> kRows[] = {
+const LabelRow<S> kStoreRows[] = {
     {&S::PlusHealthButton, {&S::English_PlusHealth, &S::Español_PlusHealth, &S::Frances_PlusHealth}},
     {&S::PlusLightManaButton, {&S::English_PlusMana, &S::Español_PlusMana, &S::Frances_PlusMana}},
     {&S::PlusDarkManaButton, {&S::English_PlusMana, &S::Español_PlusMana, &S::Frances_PlusMana}},
@@ -52,7 +52,7 @@ const LabelRow<S> kRows[] = {
 
 }  // namespace
 
-LanguageManagerStore::LanguageManagerStore() : table_(kRows) {}
+LanguageManagerStore::LanguageManagerStore() : table_(kStoreRows) {}
 
 void LanguageManagerStore::onStart() {
     if (std::optional<int> language = savedLanguage("LanguageManagerStore")) SetLanguage(*language);

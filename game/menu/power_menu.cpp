@@ -32,10 +32,6 @@ constexpr WeaponRow kWeapons[kUpgradeWeapons] = {
 
 bool isWeapon(int id) { return id >= 1 && id <= kUpgradeWeapons; }
 
-void write(const eng::Ref<eng::Text>& label, const std::string& text) {
-    if (label) label->text = text;
-}
-
 std::string whole(float value) { return std::to_string(static_cast<long long>(value)); }
 
 }  // namespace
@@ -108,11 +104,11 @@ void PowerMEnu::onStart() {
         restoreSavedTiers(*stats, upgradeTiers());
     else
         eng::log::warn("PowerMEnu: no GameStats, the bought tiers stay locked");
-    write(CoinTicket, whole(CoinTicketCost));
-    write(PortalBoost, whole(PortalBoostCost));
-    write(FenixFeather, whole(FenixFeatherCost));
-    write(ExtraHearts, whole(ExtraHeartsCost));
-    write(ManaJar, whole(ManaJarCost));
+    setText(CoinTicket, whole(CoinTicketCost));
+    setText(PortalBoost, whole(PortalBoostCost));
+    setText(FenixFeather, whole(FenixFeatherCost));
+    setText(ExtraHearts, whole(ExtraHeartsCost));
+    setText(ManaJar, whole(ManaJarCost));
     if (notEnoughCrystals) NoCrystalsCanvasG = notEnoughCrystals->get<eng::CanvasGroup>();
     if (!NoCrystalsCanvasG) eng::log::warn("PowerMEnu: the not-enough-crystals notice has no canvas group");
     update();

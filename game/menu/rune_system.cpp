@@ -21,10 +21,6 @@ void showOf(const eng::Ref<T>& c, bool on) {
     if (c) c->gameObject().setActive(on);
 }
 
-void write(eng::Text* label, const std::string& text) {
-    if (label && label->text != text) label->text = text;
-}
-
 eng::Text* labelOn(const eng::Ref<eng::Object>& o) { return o ? o->getInChildren<eng::Text>(true) : nullptr; }
 
 }  // namespace
@@ -64,13 +60,13 @@ void RuneSystem::onStart() {
         const bool bought = stats.UnlockedRunes[i];
         if (bought) {
             if (isGameLanguage(language)) {
-                write(Buy_EquipButtonsText[i].get(), en ? "Equip" : "Equipar");
-                write(labelOn(CostTexts[i]), en ? "owned" : "Comprado");
+                setText(Buy_EquipButtonsText[i].get(), en ? "Equip" : "Equipar");
+                setText(labelOn(CostTexts[i]), en ? "owned" : "Comprado");
             }
             if (CostTexts[i] && CostTexts[i]->child(0)) CostTexts[i]->child(0)->setActive(false);
             show(RuneLocked[i], false);
         } else {
-            if (isGameLanguage(language)) write(Buy_EquipButtonsText[i].get(), en ? "Buy" : "Comprar");
+            if (isGameLanguage(language)) setText(Buy_EquipButtonsText[i].get(), en ? "Buy" : "Comprar");
             show(RuneLocked[i], true);
         }
     }
@@ -119,14 +115,14 @@ void RuneSystem::refreshCaptions() {
         const size_t i = static_cast<size_t>(r - 1);
         const bool bought = stats.UnlockedRunes[i];
         if (eng::Text* caption = Buy_EquipButtonsText[i].get()) {
-            write(caption, bought ? (en ? "Equip" : "Equipar") : (en ? "Buy" : "Comprar"));
+            setText(caption, bought ? (en ? "Equip" : "Equipar") : (en ? "Buy" : "Comprar"));
             caption->fontSize = en ? kCaptionSize : kSpanishCaptionSize;
         }
         if (bought) {
-            write(labelOn(CostTexts[i]), en ? "owned" : "Comprado");
+            setText(labelOn(CostTexts[i]), en ? "owned" : "Comprado");
             if (CostTexts[i] && CostTexts[i]->child(0)) CostTexts[i]->child(0)->setActive(false);
         } else {
-            write(labelOn(CostTexts[i]), (en ? "Cost: " : "Costo: ") + std::to_string(RuneCosts[i]));
+            setText(labelOn(CostTexts[i]), (en ? "Cost: " : "Costo: ") + std::to_string(RuneCosts[i]));
         }
     }
 }

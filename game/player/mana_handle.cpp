@@ -9,6 +9,7 @@
 #include "game/core/tags.hpp"
 #include "game/player/character.hpp"
 #include "game/state/game_stats.hpp"
+#include "game/state/rune_equipped.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -16,11 +17,6 @@
 namespace game {
 
 namespace {
-
-bool runeEquipped(Rune rune) {
-    const GameStats* s = GameStats::stats.get();
-    return s && (s->Rune1 == rune || s->Rune2 == rune);
-}
 
 void showOn(eng::Slider* bar, float capacity, float current) {
     if (!bar) return;

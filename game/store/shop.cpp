@@ -11,6 +11,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/number_text.hpp"
+#include "game/core/show.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/localisation/label_table.hpp"
 #include "game/state/game_stats.hpp"
@@ -36,10 +37,6 @@ constexpr float kTearPulse = 0.5f;
 constexpr float kTearScale = 1.5f;
 
 bool hasRune(const GameStats& stats, Rune rune) { return stats.Rune1 == rune || stats.Rune2 == rune; }
-
-void setText(const eng::Ref<eng::Text>& label, const std::string& text) {
-    if (label) label->text = text;
-}
 
 template <class T>
 T* childComponent(eng::Object& offer, size_t index) {

@@ -5,16 +5,13 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/number_text.hpp"
+#include "game/core/show.hpp"
 #include "game/localisation/label_table.hpp"
 #include "game/state/game_stats.hpp"
 
 namespace game {
 
 namespace {
-
-void setText(const eng::Ref<eng::Text>& label, const std::string& text) {
-    if (label && label->text != text) label->text = text;
-}
 
 // The picture of a power button: the button's own image.
 eng::Image* buttonImage(const eng::Ref<eng::Button>& button) {

@@ -1,5 +1,6 @@
 #include "content/levels/dungeon/mage_goblin_templates.hpp"
 
+#include "content/common/animation_kit.hpp"
 #include "content/common/template_kit.hpp"
 #include "content/levels/dungeon/draw_orders.hpp"
 #include "content/common/boss_bar.hpp"
@@ -44,18 +45,15 @@ constexpr float kDropTowardLine = 3.35f;
 // Quicker than the Wyrm's, so that it lands near where it was aimed; thrown from across the screen,
 // it still leaves a moment to get out of its way.
 constexpr float kFireBallSpeed = -20;
-const eng::Vec3 kRest{1, 1, 1};
 const eng::Vec3 kTiny{0.05f, 0.05f, 1};
 const Color kSmoke{0.6f, 1, 0.6f, 0};
-const Color kHurtRed{1, 0.4f, 0.4f, 1};
-
-std::string ev(std::string_view name) { return std::string(name); }
+const Color kMageHurtRed{1, 0.4f, 0.4f, 1};
 
 std::shared_ptr<const eng::AnimationGraph> mageGraph() {
     static const auto graph = [] {
         auto spawn = ClipBuilder("Spawn", kMageSpawnSeconds)
                          .scale({{0, {0.4f, 0.05f, 1}}, {0.5f, {0.9f, 1.15f, 1}}, {0.7f, {1.05f, 0.96f, 1}},
-                                 {kMageSpawnSeconds, kRest}})
+                                 {kMageSpawnSeconds, kRestScale}})
                          .color({{0, kSmoke}, {0.5f, {0.8f, 1, 0.8f, 1}}, {kMageSpawnSeconds, Color::white()}})
                          .sprites({{0, kMageCastSprite}, {0.6f, kMageSprite}})
                          .event(0.6f, ev(bn::kActivateColliderEvent))
@@ -64,33 +62,33 @@ std::shared_ptr<const eng::AnimationGraph> mageGraph() {
         // line in either world), so no clip moves him.
         auto idle = ClipBuilder("Idle", 1.6f)
                         .loop()
-                        .scale({{0, kRest}, {0.8f, {1.03f, 0.97f, 1}}, {1.6f, kRest}})
+                        .scale({{0, kRestScale}, {0.8f, {1.03f, 0.97f, 1}}, {1.6f, kRestScale}})
                         .color({{0, Color::white()}})
                         .sprites({{0, kMageSprite}})
                         .build();
         auto attack = ClipBuilder("Attack", kMageAttackSeconds)
-                          .scale({{0, kRest}, {0.3f, {0.92f, 1.08f, 1}}, {kMageThrowTime, {1.1f, 0.94f, 1}},
-                                  {kMageAttackSeconds, kRest}})
+                          .scale({{0, kRestScale}, {0.3f, {0.92f, 1.08f, 1}}, {kMageThrowTime, {1.1f, 0.94f, 1}},
+                                  {kMageAttackSeconds, kRestScale}})
                           .rotationZ({{0, 0}, {0.3f, -6}, {kMageThrowTime, 5}, {kMageAttackSeconds, 0}})
                           .sprites({{0, kMageCastSprite}, {kMageThrowTime + 0.15f, kMageSprite}})
                           .event(kMageThrowTime, ev(mn::kAttackEvent))
                           .build();
         auto invoke = ClipBuilder("Invoke", 1.0f)
-                          .scale({{0, kRest}, {0.4f, {0.94f, 1.12f, 1}}, {1.0f, kRest}})
+                          .scale({{0, kRestScale}, {0.4f, {0.94f, 1.12f, 1}}, {1.0f, kRestScale}})
                           .color({{0, Color::white()}, {0.5f, {0.7f, 1, 0.6f, 1}}, {1.0f, Color::white()}})
                           .sprites({{0, kMageCastSprite}, {0.9f, kMageSprite}})
                           .build();
         auto leave = ClipBuilder("Despawn", kMageLeaveSeconds)
-                         .scale({{0, kRest}, {0.2f, {1.1f, 0.9f, 1}}, {kMageLeaveSeconds, {0.4f, 0.05f, 1}}})
+                         .scale({{0, kRestScale}, {0.2f, {1.1f, 0.9f, 1}}, {kMageLeaveSeconds, {0.4f, 0.05f, 1}}})
                          .color({{0, Color::white()}, {kMageLeaveSeconds, kSmoke}})
                          .event(0, ev(bn::kDeactivateColliderEvent))
                          .build();
         auto death = ClipBuilder("Die", kMageDeathSeconds)
-                         .color({{0, kHurtRed}, {0.12f, Color::white()}, {0.24f, kHurtRed}, {0.36f, Color::white()},
-                                 {0.48f, kHurtRed}, {0.6f, Color::white()}},
+                         .color({{0, kMageHurtRed}, {0.12f, Color::white()}, {0.24f, kMageHurtRed}, {0.36f, Color::white()},
+                                 {0.48f, kMageHurtRed}, {0.6f, Color::white()}},
                                 eng::Interpolation::Stepped)
                          .rotationZ({{0, 0}, {0.3f, 8}, {0.6f, -8}, {0.9f, 4}, {1.2f, 0}})
-                         .scale({{0, kRest}, {1.2f, {1.1f, 1.1f, 1}}, {kMageDeathSeconds, kTiny}})
+                         .scale({{0, kRestScale}, {1.2f, {1.1f, 1.1f, 1}}, {kMageDeathSeconds, kTiny}})
                          .alpha({{0, 1}, {1.4f, 1}, {kMageDeathSeconds, 0}})
                          .event(0, ev(bn::kDeactivateColliderEvent))
                          .build();

@@ -1,5 +1,6 @@
 #include "content/levels/dungeon/ray_templates.hpp"
 
+#include "content/common/animation_kit.hpp"
 #include "content/common/template_kit.hpp"
 #include "content/levels/dungeon/draw_orders.hpp"
 #include "engine/animation/animator.hpp"
@@ -37,20 +38,17 @@ constexpr const char* kChargeFill = "sprites/rays/charge_fill.svg";
 constexpr eng::Vec2 kEmitterSize{108.0f / 108, 108.0f / 108};
 constexpr float kBeamLength = 20;  // past the left edge of the screen from anywhere it fires
 constexpr eng::Vec2 kCarrierSize{120.0f / 108, 480.0f / 108};
-const eng::Vec3 kRest{1, 1, 1};
-
-std::string ev(std::string_view name) { return std::string(name); }
 
 std::shared_ptr<const eng::AnimationGraph> beamGraph() {
     static const auto graph = [] {
         auto fire = ClipBuilder("Fire", 0.2f)
                         .loop()
-                        .scale({{0, kRest}, {0.1f, {1, 1.25f, 1}}, {0.2f, kRest}})
+                        .scale({{0, kRestScale}, {0.1f, {1, 1.25f, 1}}, {0.2f, kRestScale}})
                         .color({{0, Color::white()}, {0.1f, {1, 0.85f, 1, 1}}, {0.2f, Color::white()}})
                         .alpha({{0, 1}})
                         .build();
         auto stop = ClipBuilder("Stop", game::RayEnemy::kStopping)
-                        .scale({{0, kRest}, {game::RayEnemy::kStopping, {1, 0.1f, 1}}})
+                        .scale({{0, kRestScale}, {game::RayEnemy::kStopping, {1, 0.1f, 1}}})
                         .alpha({{0, 1}, {game::RayEnemy::kStopping, 0.2f}})
                         .build();
         return GraphBuilder()
@@ -94,10 +92,10 @@ std::shared_ptr<const eng::AnimationGraph> carrierGraph(bool mirrored) {
 std::shared_ptr<const eng::AnimationGraph> unfoldGraph() {
     static const auto graph = [] {
         auto unfold = ClipBuilder("Unfold", 0.6f)
-                          .scale({{0, {0.1f, 0.1f, 1}}, {0.45f, {1.15f, 1.15f, 1}}, {0.6f, kRest}})
+                          .scale({{0, {0.1f, 0.1f, 1}}, {0.45f, {1.15f, 1.15f, 1}}, {0.6f, kRestScale}})
                           .event(0.6f, ev(rn::kStartRayLoopEvent))
                           .build();
-        auto standing = ClipBuilder("Standing", 1).loop().scale({{0, kRest}}).build();
+        auto standing = ClipBuilder("Standing", 1).loop().scale({{0, kRestScale}}).build();
         return GraphBuilder().state("Unfold", unfold).state("Standing", standing).transition("Unfold", "Standing").exitTime(1).build();
     }();
     return graph;
@@ -173,7 +171,6 @@ void carrier(Object& root, bool mirrored) {
     mover.RayUp = emitter(rig, "Ray Up", {0, kEmitterSpacing, 0}, mirrored).get<game::RayEnemy>();
     mover.RayDown = emitter(rig, "Ray Down", {0, -kEmitterSpacing, 0}, mirrored).get<game::RayEnemy>();
 }
-
 
 }  // namespace
 

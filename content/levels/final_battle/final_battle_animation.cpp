@@ -1,5 +1,6 @@
 #include "content/levels/final_battle/final_battle_animation.hpp"
 
+#include "content/common/animation_kit.hpp"
 #include "game/bosses/blue_mage/names.hpp"
 #include "game/bosses/shadow_mage/names.hpp"
 
@@ -15,7 +16,6 @@ namespace sn = game::shadow_mage_names;
 
 std::string s(std::string_view v) { return std::string(v); }
 
-const eng::Vec3 kRest{1, 1, 1};
 const eng::Vec3 kShut{0.05f, 0.05f, 1};
 
 }  // namespace
@@ -25,7 +25,7 @@ std::shared_ptr<const eng::AnimationGraph> bluePortalGraph() {
         auto closed = ClipBuilder("PortalClosed", 1).scale({{0, kShut}}).alpha({{0, 0}}).build();
         // A ring swirls open; the hand reaches through once it is wide enough.
         auto opening = ClipBuilder("PortalOpen", kPortalOpenSeconds)
-                           .scale({{0, kShut}, {0.45f, {1.12f, 1.12f, 1}}, {kPortalOpenSeconds, kRest}})
+                           .scale({{0, kShut}, {0.45f, {1.12f, 1.12f, 1}}, {kPortalOpenSeconds, kRestScale}})
                            .alpha({{0, 0}, {0.2f, 1}})
                            .rotationZ({{0, -90}, {kPortalOpenSeconds, 0}})
                            .event(kPortalHandAt, s(bn::kSpawnDespawnHandTimeEvent))
@@ -33,10 +33,10 @@ std::shared_ptr<const eng::AnimationGraph> bluePortalGraph() {
         auto open = ClipBuilder("PortalSwirl", 2.4f)
                         .loop()
                         .rotationZ({{0, 0}, {1.2f, 8}, {2.4f, 0}})
-                        .scale({{0, kRest}, {1.2f, {1.05f, 0.96f, 1}}, {2.4f, kRest}})
+                        .scale({{0, kRestScale}, {1.2f, {1.05f, 0.96f, 1}}, {2.4f, kRestScale}})
                         .build();
         auto closing = ClipBuilder("PortalClose", kPortalCloseSeconds)
-                           .scale({{0, kRest}, {0.12f, {1.1f, 1.1f, 1}}, {kPortalCloseSeconds, kShut}})
+                           .scale({{0, kRestScale}, {0.12f, {1.1f, 1.1f, 1}}, {kPortalCloseSeconds, kShut}})
                            .alpha({{0, 1}, {0.4f, 1}, {kPortalCloseSeconds, 0}})
                            .event(kPortalHandBackAt, s(bn::kSpawnDespawnHandTimeEvent))
                            .build();
@@ -65,7 +65,7 @@ std::shared_ptr<const eng::AnimationGraph> blueHandGraph(bool drifting) {
         // Draws back, then flicks forward as the missile leaves (0.5 s after the trigger).
         auto attackClip = ClipBuilder("HandThrow", 0.7f)
                               .rotationZ({{0, 0}, {0.35f, -18}, {0.5f, 14}, {0.7f, 0}})
-                              .scale({{0, kRest}, {0.35f, {0.9f, 1.1f, 1}}, {0.5f, {1.15f, 0.9f, 1}}, {0.7f, kRest}})
+                              .scale({{0, kRestScale}, {0.35f, {0.9f, 1.1f, 1}}, {0.5f, {1.15f, 0.9f, 1}}, {0.7f, kRestScale}})
                               .color({{0, Color::white()}, {0.45f, {0.75f, 0.9f, 1, 1}}, {0.7f, Color::white()}});
         if (withNewHeight) attackClip.event(0.7f, s(bn::kRandomizePosEvent));
         return GraphBuilder()
@@ -89,12 +89,12 @@ std::shared_ptr<const eng::AnimationGraph> shadowMageGraph() {
         auto transform = ClipBuilder("ShadowTransform", 5)
                              .alpha({{0, 0}, {0.4f, 1}})
                              .dissolve({{0, 1}, {4.2f, 0}})
-                             .scale({{0, {0.6f, 0.6f, 1}}, {4.2f, {1.08f, 1.08f, 1}}, {5, kRest}})
+                             .scale({{0, {0.6f, 0.6f, 1}}, {4.2f, {1.08f, 1.08f, 1}}, {5, kRestScale}})
                              .color({{0, {0.6f, 0.4f, 1, 1}}, {4.5f, {1, 0.85f, 1, 1}}, {5, Color::white()}})
                              .build();
         auto hover = ClipBuilder("ShadowHover", 2)
                          .loop()
-                         .scale({{0, kRest}, {1, {1.04f, 0.97f, 1}}, {2, kRest}})
+                         .scale({{0, kRestScale}, {1, {1.04f, 0.97f, 1}}, {2, kRestScale}})
                          .rotationZ({{0, -3}, {1, 3}, {2, -3}})
                          .build();
         // Shudders, flashes and whitens; the screen follows it into white.
@@ -102,7 +102,7 @@ std::shared_ptr<const eng::AnimationGraph> shadowMageGraph() {
                          .rotationZ({{0, 0}, {0.15f, 8}, {0.3f, -8}, {0.45f, 6}, {0.6f, -6}, {0.9f, 0}})
                          .color({{0, {1, 0.5f, 0.9f, 1}}, {0.6f, Color::white()}, {1.2f, {1, 1, 1, 1}}})
                          .dissolve({{0, 0}, {0.6f, 0}, {3, 0.85f}})
-                         .scale({{0, kRest}, {3, {1.3f, 1.3f, 1}}})
+                         .scale({{0, kRestScale}, {3, {1.3f, 1.3f, 1}}})
                          .event(kDeathFadeAt, s(sn::kFadeToWhiteEvent))
                          .build();
         return GraphBuilder()
@@ -126,16 +126,16 @@ std::shared_ptr<const eng::AnimationGraph> laserGraph() {
         // so a bunny in its way has time to leave it; it flickers at full width while it burns, then
         // narrows to a hairline in half a second and fades.
         auto charge = ClipBuilder("LaserCharge", 2.0f)
-                          .scale({{0, {1, 0.05f, 1}}, {1.85f, {1, 0.12f, 1}}, {2.0f, kRest}})
+                          .scale({{0, {1, 0.05f, 1}}, {1.85f, {1, 0.12f, 1}}, {2.0f, kRestScale}})
                           .alpha({{0, 0.5f}, {1.85f, 0.7f}, {2.0f, 0.95f}})
                           .build();
         auto beam = ClipBuilder("LaserBeam", 0.24f)
                         .loop()
-                        .scale({{0, kRest}, {0.12f, {1, 1.15f, 1}}, {0.24f, kRest}})
+                        .scale({{0, kRestScale}, {0.12f, {1, 1.15f, 1}}, {0.24f, kRestScale}})
                         .alpha({{0, 0.95f}, {0.12f, 0.8f}, {0.24f, 0.95f}})
                         .build();
         auto closing = ClipBuilder("LaserClose", 1.5f)
-                           .scale({{0, kRest}, {0.5f, {1, 0.02f, 1}}})
+                           .scale({{0, kRestScale}, {0.5f, {1, 0.02f, 1}}})
                            .alpha({{0, 0.9f}, {1.5f, 0}})
                            .build();
         auto off = ClipBuilder("LaserOff", 1).alpha({{0, 0}}).build();
@@ -157,18 +157,18 @@ std::shared_ptr<const eng::AnimationGraph> shieldGraph() {
     static const auto graph = [] {
         auto up = ClipBuilder("ShieldUp", 1.8f)
                       .loop()
-                      .scale({{0, kRest}, {0.9f, {1.04f, 1.04f, 1}}, {1.8f, kRest}})
+                      .scale({{0, kRestScale}, {0.9f, {1.04f, 1.04f, 1}}, {1.8f, kRestScale}})
                       .alpha({{0, 0.85f}, {0.9f, 0.65f}, {1.8f, 0.85f}})
                       .build();
         // Cracks open: a flash, a burst outward, gone.
         auto breaking = ClipBuilder("ShieldBreak", 0.6f)
-                            .scale({{0, kRest}, {0.1f, {0.92f, 0.92f, 1}}, {0.6f, {1.5f, 1.5f, 1}}})
+                            .scale({{0, kRestScale}, {0.1f, {0.92f, 0.92f, 1}}, {0.6f, {1.5f, 1.5f, 1}}})
                             .color({{0, Color::white()}, {0.1f, {1, 0.6f, 1, 1}}, {0.6f, {1, 1, 1, 0}}})
                             .dissolve({{0, 0}, {0.6f, 0.9f}})
                             .build();
         auto broken = ClipBuilder("ShieldDown", 1).alpha({{0, 0}}).build();
         auto restore = ClipBuilder("ShieldRestore", 0.6f)
-                           .scale({{0, {0.5f, 0.5f, 1}}, {0.45f, {1.1f, 1.1f, 1}}, {0.6f, kRest}})
+                           .scale({{0, {0.5f, 0.5f, 1}}, {0.45f, {1.1f, 1.1f, 1}}, {0.6f, kRestScale}})
                            .color({{0, {1, 1, 1, 0}}, {0.3f, {1, 1, 1, 0.9f}}, {0.6f, {1, 1, 1, 0.85f}}})
                            .dissolve({{0, 0}})
                            .build();
@@ -192,7 +192,7 @@ std::shared_ptr<const eng::AnimationGraph> shadowHandGraph() {
     static const auto graph = [] {
         auto idle = ClipBuilder("ShadowHandHover", 1.2f).loop().rotationZ({{0, -5}, {0.6f, 5}, {1.2f, -5}}).build();
         auto attack = ClipBuilder("ShadowHandThrow", 0.6f)
-                          .scale({{0, kRest}, {0.3f, {0.85f, 1.15f, 1}}, {0.45f, {1.2f, 0.9f, 1}}, {0.6f, kRest}})
+                          .scale({{0, kRestScale}, {0.3f, {0.85f, 1.15f, 1}}, {0.45f, {1.2f, 0.9f, 1}}, {0.6f, kRestScale}})
                           .color({{0, Color::white()}, {0.4f, {1, 0.6f, 1, 1}}, {0.6f, Color::white()}})
                           .build();
         return GraphBuilder()
@@ -236,11 +236,11 @@ std::shared_ptr<const eng::AnimationGraph> tokenGraph() {
     static const auto graph = [] {
         auto glow = ClipBuilder("TokenGlow", 1.2f)
                         .loop()
-                        .scale({{0, kRest}, {0.6f, {1.12f, 1.12f, 1}}, {1.2f, kRest}})
+                        .scale({{0, kRestScale}, {0.6f, {1.12f, 1.12f, 1}}, {1.2f, kRestScale}})
                         .rotationZ({{0, 0}, {1.2f, 360}})
                         .build();
         auto taken = ClipBuilder("TokenTaken", 0.5f)
-                         .scale({{0, kRest}, {0.15f, {1.6f, 1.6f, 1}}, {0.5f, {0.2f, 0.2f, 1}}})
+                         .scale({{0, kRestScale}, {0.15f, {1.6f, 1.6f, 1}}, {0.5f, {0.2f, 0.2f, 1}}})
                          .alpha({{0, 1}, {0.5f, 0}})
                          .build();
         return GraphBuilder()

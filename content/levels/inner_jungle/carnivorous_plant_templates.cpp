@@ -1,5 +1,6 @@
 #include "content/levels/inner_jungle/carnivorous_plant_templates.hpp"
 
+#include "content/common/animation_kit.hpp"
 #include "content/common/boss_bar.hpp"
 #include "content/common/enemy_bar.hpp"
 #include "content/common/template_kit.hpp"
@@ -57,19 +58,15 @@ constexpr float kLungeX = kPlantX - 6.0f, kLungeStretch = 1.25f, kLungeSquash = 
 // The storm blows in from the screen's right edge, over the whole height of both worlds.
 constexpr float kLeafSpawnerX = 5.0f;
 
-const Vec3 kRest{1, 1, 1};
 const Color kToxic{0.75f, 1.0f, 0.6f, 1};
-const Color kHurtRed{1, 0.45f, 0.45f, 1};
-const Color kWilted{0.62f, 0.52f, 0.36f, 1};
-
-std::string ev(std::string_view name) { return std::string(name); }
+const Color kBossWilted{0.62f, 0.52f, 0.36f, 1};
 
 std::shared_ptr<const eng::AnimationGraph> plantGraph() {
     static const auto graph = [] {
         // Every clip poses the plant's place, so none keeps another's lunge.
         auto emerge = ClipBuilder("Emerge", kEmergeSeconds)
                           .positionX({{0, kPlantX}})
-                          .scale({{0, {0.6f, 0.05f, 1}}, {kEmergeSeconds * 0.7f, {1.05f, 1.08f, 1}}, {kEmergeSeconds, kRest}})
+                          .scale({{0, {0.6f, 0.05f, 1}}, {kEmergeSeconds * 0.7f, {1.05f, 1.08f, 1}}, {kEmergeSeconds, kRestScale}})
                           .color({{0, Color::white()}})
                           .alpha({{0, 0.4f}, {0.3f, 1}})
                           .sprites({{0, kOpen}, {kEmergeSeconds * 0.8f, kShut}})
@@ -80,7 +77,7 @@ std::shared_ptr<const eng::AnimationGraph> plantGraph() {
         auto idle = ClipBuilder("Idle", 2.0f)
                         .loop()
                         .positionX({{0, kPlantX}})
-                        .scale({{0, kRest}, {1.0f, {1.03f, 0.97f, 1}}, {2.0f, kRest}})
+                        .scale({{0, kRestScale}, {1.0f, {1.03f, 0.97f, 1}}, {2.0f, kRestScale}})
                         .rotationZ({{0, 0}, {1.0f, 1.2f}, {2.0f, 0}})
                         .color({{0, Color::white()}})
                         .alpha({{0, 1}})
@@ -89,7 +86,7 @@ std::shared_ptr<const eng::AnimationGraph> plantGraph() {
         // Swells green, then opens wide: the cloud comes out of both mouths as the jaws part.
         auto poison = ClipBuilder("Poison", kPoisonWindUp)
                           .positionX({{0, kPlantX}, {kPoisonBreathAt, kPlantX + 0.4f}})
-                          .scale({{0, kRest}, {kPoisonBreathAt, {1.08f, 1.1f, 1}}, {kPoisonWindUp, {1.02f, 1.04f, 1}}})
+                          .scale({{0, kRestScale}, {kPoisonBreathAt, {1.08f, 1.1f, 1}}, {kPoisonWindUp, {1.02f, 1.04f, 1}}})
                           .rotationZ({{0, 0}})
                           .color({{0, Color::white()}, {kPoisonBreathAt, kToxic}})
                           .sprites({{0, kShut}, {kPoisonBreathAt - 0.1f, kOpen}})
@@ -104,7 +101,7 @@ std::shared_ptr<const eng::AnimationGraph> plantGraph() {
                         .build();
         auto poisonEnd = ClipBuilder("Poison End", kPoisonEndSeconds)
                              .positionX({{0, kPlantX + 0.4f}, {kPoisonEndSeconds, kPlantX}})
-                             .scale({{0, {1.02f, 1.04f, 1}}, {kPoisonEndSeconds, kRest}})
+                             .scale({{0, {1.02f, 1.04f, 1}}, {kPoisonEndSeconds, kRestScale}})
                              .color({{0, kToxic}, {kPoisonEndSeconds, Color::white()}})
                              .sprites({{0, kOpen}, {0.5f, kShut}})
                              .event(kPoisonEndSeconds, ev(cn::kDeactivatePoisonEvent))
@@ -113,8 +110,8 @@ std::shared_ptr<const eng::AnimationGraph> plantGraph() {
         auto bite = ClipBuilder("Bite", kBiteSeconds)
                         .positionX({{0, kPlantX}, {0.7f, kPlantX + 0.8f}, {kBiteSnapAt - 0.05f, kLungeX},
                                     {kBiteSnapAt + 0.25f, kLungeX}, {kBiteSeconds, kPlantX}})
-                        .scale({{0, kRest}, {0.7f, {0.94f, 1.04f, 1}}, {kBiteSnapAt - 0.05f, {kLungeStretch, kLungeSquash, 1}},
-                                {kBiteSnapAt + 0.25f, {kLungeStretch, kLungeSquash, 1}}, {kBiteSeconds, kRest}})
+                        .scale({{0, kRestScale}, {0.7f, {0.94f, 1.04f, 1}}, {kBiteSnapAt - 0.05f, {kLungeStretch, kLungeSquash, 1}},
+                                {kBiteSnapAt + 0.25f, {kLungeStretch, kLungeSquash, 1}}, {kBiteSeconds, kRestScale}})
                         .rotationZ({{0, 0}})
                         .color({{0, Color::white()}})
                         .sprites({{0, kShut}, {0.25f, kOpen}, {kBiteSnapAt - 0.05f, kShut}})
@@ -125,7 +122,7 @@ std::shared_ptr<const eng::AnimationGraph> plantGraph() {
                           .positionX({{0, kPlantX}})
                           .rotationZ({{0, 0}, {0.15f, 3}, {0.3f, -3}, {0.45f, 3}, {0.6f, -3}, {0.75f, 2}, {0.9f, -1},
                                       {kLeavesSeconds, 0}})
-                          .scale({{0, kRest}, {0.5f, {1.04f, 1.06f, 1}}, {kLeavesSeconds, kRest}})
+                          .scale({{0, kRestScale}, {0.5f, {1.04f, 1.06f, 1}}, {kLeavesSeconds, kRestScale}})
                           .color({{0, Color::white()}})
                           .sprites({{0, kShut}})
                           .event(kLeavesThrowAt, ev(cn::kActivateLeavesEvent))
@@ -135,10 +132,10 @@ std::shared_ptr<const eng::AnimationGraph> plantGraph() {
         auto death = ClipBuilder("Death", kPlantDeathSeconds)
                          .positionX({{0, kPlantX}})
                          .color({{0, kHurtRed}, {0.15f, Color::white()}, {0.3f, kHurtRed}, {0.45f, Color::white()},
-                                 {0.6f, kHurtRed}, {0.75f, kWilted}},
+                                 {0.6f, kHurtRed}, {0.75f, kBossWilted}},
                                 eng::Interpolation::Stepped)
                          .rotationZ({{0, 0}, {0.4f, 4}, {0.8f, -4}, {kPlantDeathSeconds, 0}})
-                         .scale({{0, kRest}, {0.8f, {1.05f, 1.05f, 1}}, {kPlantDeathSeconds, {0.8f, 0.55f, 1}}})
+                         .scale({{0, kRestScale}, {0.8f, {1.05f, 1.05f, 1}}, {kPlantDeathSeconds, {0.8f, 0.55f, 1}}})
                          .alpha({{0, 1}, {kPlantDeathSeconds, 0.85f}})
                          .sprites({{0, kOpen}, {0.8f, kShut}})
                          .event(0, ev(bn::kDeactivateColliderEvent))

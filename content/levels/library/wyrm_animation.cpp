@@ -1,5 +1,6 @@
 #include "content/levels/library/wyrm_animation.hpp"
 
+#include "content/common/animation_kit.hpp"
 #include "game/bosses/common/names.hpp"
 #include "game/bosses/wyrm/names.hpp"
 #include "game/bosses/wyrm/wyrm_state_behaviours.hpp"
@@ -15,11 +16,8 @@ using eng::Interpolation;
 namespace n = game::boss_names;
 namespace wn = game::wyrm_names;
 
-const eng::Vec3 kRest{1, 1, 1};
 const eng::Vec3 kTiny{0.05f, 0.05f, 1};
 const Color kDeathRed{1, 0.35f, 0.3f, 1};
-
-std::string ev(std::string_view name) { return std::string(name); }
 
 }  // namespace
 
@@ -27,35 +25,35 @@ std::shared_ptr<const eng::AnimationGraph> wyrmGraph() {
     static const auto graph = [] {
         // Comes out of its portal: grows from a speck, overshoots and settles; hittable once out.
         auto spawn = ClipBuilder("WyrmSpawn", kSpawnSeconds)
-                         .scale({{0, kTiny}, {0.5f, {1.08f, 1.08f, 1}}, {0.7f, {0.97f, 0.97f, 1}}, {kSpawnSeconds, kRest}})
+                         .scale({{0, kTiny}, {0.5f, {1.08f, 1.08f, 1}}, {0.7f, {0.97f, 0.97f, 1}}, {kSpawnSeconds, kRestScale}})
                          .event(0.55f, ev(n::kActivateColliderEvent))
                          .build();
         // Breathes while it waits: a slow swell of the chest.
         auto idle = ClipBuilder("WyrmIdle", 1.4f)
                         .loop()
-                        .scale({{0, kRest}, {0.7f, {1.03f, 0.97f, 1}}, {1.4f, kRest}})
+                        .scale({{0, kRestScale}, {0.7f, {1.03f, 0.97f, 1}}, {1.4f, kRestScale}})
                         .build();
         // Rears back, then snaps forward as the ball leaves.
         auto shoot = ClipBuilder("WyrmShoot", 0.7f)
-                         .scale({{0, kRest}, {0.3f, {0.92f, 1.06f, 1}}, {0.4f, {1.08f, 0.95f, 1}}, {0.7f, kRest}})
+                         .scale({{0, kRestScale}, {0.3f, {0.92f, 1.06f, 1}}, {0.4f, {1.08f, 0.95f, 1}}, {0.7f, kRestScale}})
                          .rotationZ({{0, 0}, {0.3f, -8}, {0.4f, 6}, {0.7f, 0}})
                          .event(0.4f, ev(wn::kShootEvent))
                          .build();
         // Breath wind-up: a long inhale, then the cone for as long as the breath object shows.
         auto breath = ClipBuilder("WyrmBreath", 1.8f)
-                          .scale({{0, kRest}, {0.5f, {0.9f, 1.1f, 1}}, {0.6f, {1.06f, 0.96f, 1}}, {1.6f, {1.04f, 0.98f, 1}},
-                                  {1.8f, kRest}})
+                          .scale({{0, kRestScale}, {0.5f, {0.9f, 1.1f, 1}}, {0.6f, {1.06f, 0.96f, 1}}, {1.6f, {1.04f, 0.98f, 1}},
+                                  {1.8f, kRestScale}})
                           .rotationZ({{0, 0}, {0.5f, -10}, {0.6f, 4}, {1.6f, 2}, {1.8f, 0}})
                           .event(0.6f, ev(wn::kRayEvent))
                           .build();
         // Raises a rift: rises and stamps.
         auto rift = ClipBuilder("WyrmRiftCast", 0.9f)
-                        .scale({{0, kRest}, {0.35f, {0.95f, 1.12f, 1}}, {0.45f, {1.1f, 0.9f, 1}}, {0.9f, kRest}})
+                        .scale({{0, kRestScale}, {0.35f, {0.95f, 1.12f, 1}}, {0.45f, {1.1f, 0.9f, 1}}, {0.9f, kRestScale}})
                         .event(0.45f, ev(wn::kRiftAttackEvent))
                         .build();
         // Dives into its portal; the portal changes while it is out of sight.
         auto leave = ClipBuilder("WyrmLeave", kLeaveSeconds)
-                         .scale({{0, kRest}, {0.15f, {1.06f, 1.06f, 1}}, {0.7f, kTiny}, {kLeaveSeconds, kTiny}})
+                         .scale({{0, kRestScale}, {0.15f, {1.06f, 1.06f, 1}}, {0.7f, kTiny}, {kLeaveSeconds, kTiny}})
                          .event(0, ev(n::kDeactivateColliderEvent))
                          .event(0.2f, ev(wn::kNewPortalEvent))
                          .build();
@@ -65,7 +63,7 @@ std::shared_ptr<const eng::AnimationGraph> wyrmGraph() {
                                  {0.48f, kDeathRed}, {0.6f, Color::white()}},
                                 Interpolation::Stepped)
                          .rotationZ({{0, 0}, {0.2f, 6}, {0.4f, -6}, {0.6f, 4}, {0.8f, -4}, {1.0f, 0}})
-                         .scale({{0, kRest}, {1.0f, {1.1f, 1.1f, 1}}, {1.8f, kTiny}, {kDeathSeconds, kTiny}})
+                         .scale({{0, kRestScale}, {1.0f, {1.1f, 1.1f, 1}}, {1.8f, kTiny}, {kDeathSeconds, kTiny}})
                          .alpha({{0, 1}, {1.6f, 1}, {1.9f, 0}})
                          .event(0, ev(n::kDeactivateColliderEvent))
                          .event(1.2f, ev(wn::kDeactivatePortalAfterDeathEvent))
@@ -123,12 +121,12 @@ std::shared_ptr<const eng::AnimationGraph> portalGraph() {
     static const auto graph = [] {
         auto open = ClipBuilder("PortalOpen", 2.0f)
                         .loop()
-                        .scale({{0, kRest}, {1.0f, {1.05f, 0.97f, 1}}, {2.0f, kRest}})
+                        .scale({{0, kRestScale}, {1.0f, {1.05f, 0.97f, 1}}, {2.0f, kRestScale}})
                         .alpha({{0, 0.9f}, {1.0f, 1}, {2.0f, 0.9f}})
                         .build();
         // Closes to a slit, the element changes, and it opens again.
         auto change = ClipBuilder("PortalChange", kPortalChangeSeconds)
-                          .scale({{0, kRest}, {0.3f, {0.1f, 1.1f, 1}}, {kPortalChangeSeconds, kRest}})
+                          .scale({{0, kRestScale}, {0.3f, {0.1f, 1.1f, 1}}, {kPortalChangeSeconds, kRestScale}})
                           .event(0.3f, ev(wn::kChangePortalEvent))
                           .build();
         return GraphBuilder()
@@ -157,10 +155,10 @@ std::shared_ptr<const eng::AnimationGraph> iceFormationGraph() {
     static const auto graph = [] {
         // The spikes push up slowly before they shoot up: a bunny over them has time to leave.
         auto rise = ClipBuilder("IceRise", 0.9f)
-                        .scale({{0, {1, 0.05f, 1}}, {0.6f, {1, 0.2f, 1}}, {0.8f, {1, 1.1f, 1}}, {0.9f, kRest}})
+                        .scale({{0, {1, 0.05f, 1}}, {0.6f, {1, 0.2f, 1}}, {0.8f, {1, 1.1f, 1}}, {0.9f, kRestScale}})
                         .build();
         auto shatter = ClipBuilder("IceShatter", 0.5f)
-                           .scale({{0, kRest}, {0.1f, {1.1f, 0.9f, 1}}, {0.5f, {1.2f, 0.2f, 1}}})
+                           .scale({{0, kRestScale}, {0.1f, {1.1f, 0.9f, 1}}, {0.5f, {1.2f, 0.2f, 1}}})
                            .alpha({{0, 1}, {0.5f, 0}})
                            .event(0, ev(wn::kShatterSoundEvent))
                            .event(0.5f, ev(wn::kDeactivateEvent))
@@ -209,9 +207,9 @@ std::shared_ptr<const eng::AnimationGraph> electricRiftGraph() {
 
 std::shared_ptr<const eng::AnimationGraph> thunderBallGraph() {
     static const auto graph = [] {
-        auto fly = ClipBuilder("BallFly", 0.3f).loop().scale({{0, kRest}, {0.15f, {1.12f, 1.12f, 1}}, {0.3f, kRest}}).build();
+        auto fly = ClipBuilder("BallFly", 0.3f).loop().scale({{0, kRestScale}, {0.15f, {1.12f, 1.12f, 1}}, {0.3f, kRestScale}}).build();
         auto burst = ClipBuilder("BallBurst", 0.25f)
-                         .scale({{0, kRest}, {0.25f, {2.2f, 2.2f, 1}}})
+                         .scale({{0, kRestScale}, {0.25f, {2.2f, 2.2f, 1}}})
                          .alpha({{0, 1}, {0.25f, 0}})
                          .event(0.25f, ev(wn::kDestroyedEvent))
                          .build();

@@ -1,5 +1,6 @@
 #include "content/levels/steampunk/steampunk_animations.hpp"
 
+#include "content/common/animation_kit.hpp"
 #include "content/common/enemy_graphs.hpp"
 #include "content/levels/steampunk/steampunk_art.hpp"
 #include "game/bosses/common/names.hpp"
@@ -23,11 +24,7 @@ namespace gn = game::griffin_names;
 namespace mn = game::mage_eye_names;
 namespace sn = game::slime_names;
 
-const eng::Vec3 kRest{1, 1, 1};
 const eng::Vec3 kTiny{0.05f, 0.05f, 1};
-const Color kHurtRed{1, 0.45f, 0.45f, 1};
-
-std::string ev(std::string_view name) { return std::string(name); }
 
 struct LifeCycleLook {
     const char* rest;
@@ -41,14 +38,14 @@ struct LifeCycleLook {
 std::shared_ptr<const eng::AnimationGraph> lifeCycle(const LifeCycleLook& look, bool squashy) {
     const float squash = squashy ? 0.18f : 0.06f;
     ClipBuilder spawn("Spawn", kSpawnLength);
-    spawn.scale({{0, {0.2f, 0.1f, 1}}, {kSpawnLength * 0.6f, {1 + squash, 1 - squash, 1}}, {kSpawnLength, kRest}})
+    spawn.scale({{0, {0.2f, 0.1f, 1}}, {kSpawnLength * 0.6f, {1 + squash, 1 - squash, 1}}, {kSpawnLength, kRestScale}})
         .alpha({{0, 0}, {kSpawnLength * 0.3f, 1}})
         .color({{0, Color::white()}})
         .sprites({{0, look.rest}});
     if (look.spawnEvent) spawn.event(kSpawnLength * 0.3f, look.spawnEvent);
     auto idle = ClipBuilder("Idle", kIdleLength)
                     .loop()
-                    .scale({{0, kRest}, {kIdleLength / 2, {1 + squash * 0.5f, 1 - squash * 0.5f, 1}}, {kIdleLength, kRest}})
+                    .scale({{0, kRestScale}, {kIdleLength / 2, {1 + squash * 0.5f, 1 - squash * 0.5f, 1}}, {kIdleLength, kRestScale}})
                     .color({{0, Color::white()}})
                     .alpha({{0, 1}})
                     .sprites({{0, look.rest}})
@@ -56,15 +53,15 @@ std::shared_ptr<const eng::AnimationGraph> lifeCycle(const LifeCycleLook& look, 
                     .build();
     // Winds up, then the shot leaves in a recoil.
     auto attack = ClipBuilder("Attack", kAttackLength)
-                      .scale({{0, kRest}, {kShotTime - 0.05f, {1 - squash, 1 + squash, 1}},
-                              {kShotTime + 0.08f, {1 + squash, 1 - squash, 1}}, {kAttackLength, kRest}})
+                      .scale({{0, kRestScale}, {kShotTime - 0.05f, {1 - squash, 1 + squash, 1}},
+                              {kShotTime + 0.08f, {1 + squash, 1 - squash, 1}}, {kAttackLength, kRestScale}})
                       .sprites({{0, look.rest}, {kShotTime - 0.15f, look.attack}, {kShotTime + 0.2f, look.rest}})
                       .event(kShotTime, look.shotEvent)
                       .event(kWearTime, "Attack")
                       .build();
     auto die = ClipBuilder("Die", kDieLength)
                    .color({{0, kHurtRed}, {0.1f, Color::white()}, {0.2f, kHurtRed}}, eng::Interpolation::Stepped)
-                   .scale({{0, kRest}, {kDieLength * 0.3f, {1.2f, 0.8f, 1}}, {kDieLength, {0.3f, 0.1f, 1}}})
+                   .scale({{0, kRestScale}, {kDieLength * 0.3f, {1.2f, 0.8f, 1}}, {kDieLength, {0.3f, 0.1f, 1}}})
                    .alpha({{0, 1}, {kDieLength * 0.5f, 1}, {kDieLength, 0}})
                    .sprites({{0, look.rest}})
                    .event(0, look.deathEvent)
@@ -94,7 +91,7 @@ std::shared_ptr<const eng::AnimationGraph> bombGraph() {
         auto walk = ClipBuilder("Walk", 0.5f)
                         .loop()
                         .rotationZ({{0, -6}, {0.25f, 6}, {0.5f, -6}})
-                        .scale({{0, kRest}})
+                        .scale({{0, kRestScale}})
                         .alpha({{0, 1}})
                         .sprites({{0, art::kBomb.path}, {0.2f, art::kBombLit.path}, {0.35f, art::kBomb.path}})
                         .build();
@@ -120,11 +117,11 @@ std::shared_ptr<const eng::AnimationGraph> mageEyeGraph() {
     static const auto graph = [] {
         auto float_ = ClipBuilder("Float", 1.2f)
                           .loop()
-                          .scale({{0, kRest}, {0.6f, {1.05f, 0.95f, 1}}, {1.2f, kRest}})
+                          .scale({{0, kRestScale}, {0.6f, {1.05f, 0.95f, 1}}, {1.2f, kRestScale}})
                           .alpha({{0, 1}})
                           .build();
         auto despawn = ClipBuilder("Despawn", 1.0f)
-                           .scale({{0, kRest}, {0.2f, {1.15f, 1.15f, 1}}, {1.0f, kTiny}})
+                           .scale({{0, kRestScale}, {0.2f, {1.15f, 1.15f, 1}}, {1.0f, kTiny}})
                            .alpha({{0, 1}, {1.0f, 0}})
                            .build();
         return GraphBuilder()
@@ -151,7 +148,7 @@ std::shared_ptr<const eng::AnimationGraph> eyeBeamGraph() {
                         .event(0, ev(mn::kPlayParticlesEvent))
                         .build();
         auto fade = ClipBuilder("Fade", kBeamFadeLength)
-                        .scale({{0, kRest}, {kBeamFadeLength * 0.4f, {1, 0.15f, 1}}, {kBeamFadeLength, {1, 0.02f, 1}}})
+                        .scale({{0, kRestScale}, {kBeamFadeLength * 0.4f, {1, 0.15f, 1}}, {kBeamFadeLength, {1, 0.02f, 1}}})
                         .alpha({{0, 1}, {kBeamFadeLength, 0}})
                         .build();
         return GraphBuilder()
@@ -172,11 +169,11 @@ std::shared_ptr<const eng::AnimationGraph> mageHandGraph() {
         auto hover = ClipBuilder("Hover", 1.4f)
                          .loop()
                          .rotationZ({{0, -5}, {0.7f, 5}, {1.4f, -5}})
-                         .scale({{0, kRest}})
+                         .scale({{0, kRestScale}})
                          .alpha({{0, 1}})
                          .build();
         auto despawn = ClipBuilder("Despawn", 1.0f)
-                           .scale({{0, kRest}, {1.0f, {0.3f, 0.3f, 1}}})
+                           .scale({{0, kRestScale}, {1.0f, {0.3f, 0.3f, 1}}})
                            .alpha({{0, 1}, {1.0f, 0}})
                            .build();
         return GraphBuilder()
@@ -195,7 +192,7 @@ std::shared_ptr<const eng::AnimationGraph> griffinGraph() {
         const char* cast = art::kGriffinCast.path;
         // Swoops in out of a portal's glow; hittable once it has landed in its place.
         auto spawn = ClipBuilder("Spawn", kGriffinSpawnLength)
-                         .scale({{0, {0.1f, 0.1f, 1}}, {0.6f, {1.08f, 1.08f, 1}}, {kGriffinSpawnLength, kRest}})
+                         .scale({{0, {0.1f, 0.1f, 1}}, {0.6f, {1.08f, 1.08f, 1}}, {kGriffinSpawnLength, kRestScale}})
                          .alpha({{0, 0}, {0.4f, 1}})
                          .color({{0, Color::white()}})
                          .sprites({{0, rest}})
@@ -205,36 +202,36 @@ std::shared_ptr<const eng::AnimationGraph> griffinGraph() {
         // Its wings beat slowly while it hangs in the air.
         auto idle = ClipBuilder("Idle", 1.2f)
                         .loop()
-                        .scale({{0, kRest}, {0.6f, {1.03f, 0.96f, 1}}, {1.2f, kRest}})
+                        .scale({{0, kRestScale}, {0.6f, {1.03f, 0.96f, 1}}, {1.2f, kRestScale}})
                         .color({{0, Color::white()}})
                         .alpha({{0, 1}})
                         .sprites({{0, rest}})
                         .build();
         // Rears back with its beak glowing, then the laser leaves.
         auto ray = ClipBuilder("Ray", kGriffinRayLength)
-                       .scale({{0, kRest}, {kGriffinRayTime, {0.92f, 1.06f, 1}}, {kGriffinRayTime + 0.1f, {1.06f, 0.96f, 1}},
-                               {kGriffinRayLength, kRest}})
+                       .scale({{0, kRestScale}, {kGriffinRayTime, {0.92f, 1.06f, 1}}, {kGriffinRayTime + 0.1f, {1.06f, 0.96f, 1}},
+                               {kGriffinRayLength, kRestScale}})
                        .color({{0, Color::white()}, {kGriffinRayTime, {1, 0.7f, 0.55f, 1}}, {kGriffinRayLength, Color::white()}})
                        .sprites({{0, cast}, {kGriffinRayLength - 0.2f, rest}})
                        .event(kGriffinRayTime, ev(gn::kRayAttackEvent))
                        .build();
         // Three balls from its chest, a beat apart, low to high.
         auto fan = ClipBuilder("Hand", kGriffinFanLength)
-                       .scale({{0, kRest}, {0.3f, {0.95f, 1.05f, 1}}, {0.45f, {1.05f, 0.95f, 1}}, {kGriffinFanLength, kRest}})
+                       .scale({{0, kRestScale}, {0.3f, {0.95f, 1.05f, 1}}, {0.45f, {1.05f, 0.95f, 1}}, {kGriffinFanLength, kRestScale}})
                        .sprites({{0, cast}, {0.9f, rest}})
                        .event(0.45f, ev(gn::kShootOneEvent))
                        .event(0.6f, ev(gn::kShootTwoEvent))
                        .event(0.75f, ev(gn::kShootThreeEvent))
                        .build();
         auto silence = ClipBuilder("Silence", kGriffinSilenceLength)
-                           .scale({{0, kRest}, {0.4f, {1.1f, 1.1f, 1}}, {kGriffinSilenceLength, kRest}})
+                           .scale({{0, kRestScale}, {0.4f, {1.1f, 1.1f, 1}}, {kGriffinSilenceLength, kRestScale}})
                            .color({{0, Color::white()}, {0.4f, {0.75f, 0.6f, 1, 1}}, {kGriffinSilenceLength, Color::white()}})
                            .sprites({{0, cast}, {0.8f, rest}})
                            .event(0.4f, ev(gn::kSilenceEvent))
                            .build();
         // Dives back into the portal's glow; dead, it does not come out again.
         auto leave = ClipBuilder("Leave", kGriffinLeaveLength)
-                         .scale({{0, kRest}, {0.2f, {1.08f, 1.08f, 1}}, {kGriffinLeaveLength, kTiny}})
+                         .scale({{0, kRestScale}, {0.2f, {1.08f, 1.08f, 1}}, {kGriffinLeaveLength, kTiny}})
                          .color({{0, Color::white()}, {kGriffinLeaveLength, {0.6f, 0.9f, 1, 1}}})
                          .alpha({{0, 1}, {kGriffinLeaveLength, 0}})
                          .sprites({{0, rest}})
@@ -283,13 +280,13 @@ std::shared_ptr<const eng::AnimationGraph> silenceFieldGraph(float restX) {
     // the lane and holds there, throbbing, until the griffin lets it go.
     auto closeIn = ClipBuilder("Close In", kSilenceCloseInLength)
                        .positionX({{0, restX + kSilenceSlide}, {kSilenceCloseInLength, restX}})
-                       .scale({{0, {0.7f, 0.7f, 1}}, {kSilenceCloseInLength, kRest}})
+                       .scale({{0, {0.7f, 0.7f, 1}}, {kSilenceCloseInLength, kRestScale}})
                        .alpha({{0, 0.25f}, {kSilenceCloseInLength * 0.8f, 0.5f}, {kSilenceCloseInLength, 0.85f}})
                        .build();
     auto hold = ClipBuilder("Hold", 1.2f)
                     .loop()
                     .positionX({{0, restX}})
-                    .scale({{0, kRest}, {0.6f, {1.04f, 1.04f, 1}}, {1.2f, kRest}})
+                    .scale({{0, kRestScale}, {0.6f, {1.04f, 1.04f, 1}}, {1.2f, kRestScale}})
                     .alpha({{0, 0.85f}, {0.6f, 0.7f}, {1.2f, 0.85f}})
                     .build();
     return GraphBuilder()
@@ -303,7 +300,7 @@ std::shared_ptr<const eng::AnimationGraph> throbGraph() {
     static const auto graph = [] {
         auto throb = ClipBuilder("Throb", 0.3f)
                          .loop()
-                         .scale({{0, kRest}, {0.15f, {1.15f, 0.88f, 1}}, {0.3f, kRest}})
+                         .scale({{0, kRestScale}, {0.15f, {1.15f, 0.88f, 1}}, {0.3f, kRestScale}})
                          .build();
         return GraphBuilder().state("Throb", throb).build();
     }();

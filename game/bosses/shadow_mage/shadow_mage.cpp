@@ -14,6 +14,7 @@
 #include "game/bosses/shadow_mage/shadow_shield.hpp"
 #include "game/core/audio_manager.hpp"
 #include "game/core/scenes.hpp"
+#include "game/core/show.hpp"
 #include "game/core/stages.hpp"
 #include "game/enemies/common/enemy_health.hpp"
 #include "game/state/game_stats.hpp"
@@ -23,12 +24,6 @@
 namespace game {
 
 namespace n = shadow_mage_names;
-
-namespace {
-void setActive(const eng::Ref<eng::Object>& o, bool on) {
-    if (o) o->setActive(on);
-}
-}  // namespace
 
 void ShadowMage::onCreate() {
     if (!ShadowMageAnimator) ShadowMageAnimator = gameObject().get<eng::Animator>();
@@ -56,8 +51,8 @@ bool ShadowMage::shieldUp() const { return ShadowShieldCS && ShadowShieldCS->isS
 void ShadowMage::update() {
     drift();
     if (ShadowMageHealth && ShadowMageHealth->health <= 0 && bossCanDie) {
-        setActive(EnemySpawnerDown, false);
-        setActive(EnemySpawnerUp, false);
+        show(EnemySpawnerDown, false);
+        show(EnemySpawnerUp, false);
         if (ShadowMageAnimator) ShadowMageAnimator->setTrigger(n::kDeathTrigger);
     }
     ShieldIsUp = shieldUp();
@@ -76,7 +71,7 @@ eng::Sequence ShadowMage::ShadwMagePhaseStart() {
     if (ShadowMageAnimator) ShadowMageAnimator->setTrigger(n::kTransformTrigger);
     if (hitArea) hitArea->setEnabled(true);
     co_await eng::WaitSeconds{kTransformSeconds};
-    setActive(HealthSlider, true);
+    show(HealthSlider, true);
     if (ShadowMageHealth) ShadowMageHealth->health = 1;
     startSequence(HealthHeal());
     co_await eng::WaitSeconds{kAfterFillStartSeconds};
@@ -90,7 +85,7 @@ eng::Sequence ShadowMage::HealthHeal() {
         if (h.health < h.maxHealth) h.health += kHealStep;
         if (h.health >= h.maxHealth) break;
     }
-    for (auto* o : {&EnemySpawnerUp, &EnemySpawnerDown, &ShadowShield, &ShieldTokenSpawner}) setActive(*o, true);
+    for (auto* o : {&EnemySpawnerUp, &EnemySpawnerDown, &ShadowShield, &ShieldTokenSpawner}) show(*o, true);
     startSequence(ShadowMagelaserAttack(world().random().range(3.0f, 5.0f)));
     bossCanDie = true;
     healed = true;
@@ -101,18 +96,18 @@ eng::Sequence ShadowMage::ShadowMagelaserAttack(float TimeBetweenLaserAttacks) {
     auto alive = [this] { return ShadowMageHealth && ShadowMageHealth->health > 0; };
     while (alive()) {
         co_await eng::WaitSeconds{TimeBetweenLaserAttacks};
-        setActive(ShadowLaser, true);
+        show(ShadowLaser, true);
         laser = ShadowLaser ? ShadowLaser->get<eng::Animator>() : nullptr;
         AudioManager::PlayIn(world(), n::kLaserSound);
         co_await eng::WaitSeconds{kLaserBeamSeconds};
         if (laser) laser->setTrigger(n::kEndLoopTrigger);
         if (!shieldUp() && ShadowMageHealth) ShadowMageHealth->TakeDamage(kLaserSelfDamage);
         co_await eng::WaitSeconds{kLaserClosingSeconds};
-        setActive(ShadowLaser, false);
+        show(ShadowLaser, false);
     }
     if (laser) laser->setTrigger(n::kEndLoopTrigger);
     co_await eng::WaitSeconds{kLaserClosingSeconds};
-    setActive(ShadowLaser, false);
+    show(ShadowLaser, false);
 }
 
 void ShadowMage::FadeToWhite() {

@@ -9,6 +9,7 @@
 #include "game/bosses/wyrm/names.hpp"
 #include "game/bosses/wyrm/wyrm_fire_ball.hpp"
 #include "game/bosses/wyrm/wyrm_thunder_ball.hpp"
+#include "game/core/show.hpp"
 #include "game/enemies/common/enemy_health.hpp"
 #include "game/core/object_pooler.hpp"
 #include "game/state/player_settings.hpp"
@@ -39,10 +40,6 @@ const Skin& skinOf(int element) {
         case BossWyrm::kElectric: return kThunderSkin;
         default: return kFireSkin;
     }
-}
-
-void setActive(eng::Ref<eng::Object>& o, bool on) {
-    if (o) o->setActive(on);
 }
 
 }  // namespace
@@ -88,7 +85,7 @@ void BossWyrm::showPortals() {
     // While the ice formation stands the ice portal is left as it is: the change it is closing for
     // may still be on its way.
     if (element == kIce && ice) return;
-    for (int i = 0; i < 3; ++i) setActive(portals[i], i == element - 1);
+    for (int i = 0; i < 3; ++i) show(portals[i], i == element - 1);
 }
 
 void BossWyrm::Shoot() {
@@ -117,18 +114,18 @@ void BossWyrm::Shoot() {
 
 void BossWyrm::Ray() {
     if (element == kFire) {
-        setActive(attacks[1], true);
+        show(attacks[1], true);
         if (health) health->TakeDamage(kFireBreathWear);
     } else if (element == kIce) {
-        setActive(attacks[2], true);
+        show(attacks[2], true);
     }
 }
 
 void BossWyrm::RiftAttack() {
     if (element == kIce) {
-        setActive(attacks[0], true);
+        show(attacks[0], true);
     } else if (element == kElectric) {
-        setActive(attacks[3], true);
+        show(attacks[3], true);
         if (health) health->TakeDamage(kRiftWear);
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
+#include "game/core/show.hpp"
 #include "game/enemies/common/enemy_behaviour.hpp"
 #include "game/enemies/common/enemy_health.hpp"
 #include "game/enemies/goblins/names.hpp"
@@ -12,14 +13,6 @@
 #include "game/state/game_stats.hpp"
 
 namespace game {
-
-namespace {
-
-void setActive(eng::Ref<eng::Object>& o, bool on) {
-    if (o) o->setActive(on);
-}
-
-}  // namespace
 
 void ShamanGoblin::onCreate() {
     anim = gameObject().getInChildren<eng::Animator>(true);
@@ -36,7 +29,7 @@ void ShamanGoblin::onCreate() {
 
 void ShamanGoblin::onStart() {
     myObjectPooler = ObjectPooler::Instance;
-    setActive(MoneyBagObject, false);
+    show(MoneyBagObject, false);
     if (EnemyHealth* h = health.get()) h->maxHealth = static_cast<float>(myHealth);
     spawnTime = world().random().range(kFirstAppearMin, kFirstAppearMax);
     summonTime = kFirstSummon;
@@ -64,7 +57,7 @@ void ShamanGoblin::update() {
 void ShamanGoblin::comeBack() {
     if (EnemyHealth* h = health.get()) h->health = static_cast<float>(myHealth);
     if (eng::Animator* a = anim.get()) a->setTrigger(enemy_names::kSpawnTrigger);
-    setActive(MoneyBagObject, true);
+    show(MoneyBagObject, true);
     isPresent = true;
     showPresence(true);
 }
@@ -105,6 +98,6 @@ void ShamanGoblin::LevelOver() {
     world().destroy(gameObject().parent() ? *gameObject().parent() : gameObject());
 }
 
-void ShamanGoblin::DisableMoneyBag() { setActive(MoneyBagObject, false); }
+void ShamanGoblin::DisableMoneyBag() { show(MoneyBagObject, false); }
 
 }  // namespace game
