@@ -12,6 +12,12 @@
 
 namespace testing_support {
 
+void GameWorld::openOn(eng::RenderBackend& render, std::vector<std::string> testFlags, std::function<void()> afterFrame) {
+    drawInto_ = &render;
+    afterFrame_ = std::move(afterFrame);
+    open(std::move(testFlags));
+}
+
 void GameWorld::open(std::vector<std::string> testFlags) {
     static int runs = 0;
     dataDir = (std::filesystem::temp_directory_path() /
@@ -25,8 +31,9 @@ void GameWorld::open(std::vector<std::string> testFlags) {
 void GameWorld::build(std::vector<std::string> testFlags) {
     storage = std::make_unique<eng::Storage>(dataDir);
     const char* assets = std::getenv("STARHOLLOW_ASSET_DIR");
+    eng::RenderBackend& render = drawInto_ ? *drawInto_ : *backend;
     services = std::make_unique<content::Services>(
-        content::Services{*backend, *storage, assets ? assets : "assets", true, std::move(testFlags)});
+        content::Services{render, *storage, assets ? assets : "assets", drawInto_ == nullptr, std::move(testFlags)});
     world = std::make_unique<eng::World>();
     world->random().setSeed(20261223);
     content::installEngineLayers(*world, *services);
@@ -96,6 +103,7 @@ void GameWorld::frames(int n) {
     for (int i = 0; i < n; ++i) {
         if (script) script->play(world->clock().realTime() + kFrame, world->input(), locate);
         world->frame(kFrame);
+        if (afterFrame_) afterFrame_();
     }
 }
 
@@ -103,8 +111,10 @@ void GameWorld::display(const std::vector<double>& frameTimes, double seconds) {
     const double end = world->clock().realTime() + seconds;
     auto locate = content::controlLocator(*world);
     eng::FramePacer pacer;
-    for (size_t i = 0; world->clock().realTime() + 1e-9 < end; ++i)
+    for (size_t i = 0; world->clock().realTime() + 1e-9 < end; ++i) {
         app::displayFrame(*world, pacer, {script ? &*script : nullptr, locate}, frameTimes[i % frameTimes.size()]);
+        if (afterFrame_) afterFrame_();
+    }
 }
 
 void GameWorld::play(const std::string& scriptText) {
@@ -119,6 +129,7 @@ void GameWorld::run(double seconds, const std::function<bool()>& until) {
     while (world->clock().realTime() + 1e-9 < end) {
         if (script) script->play(world->clock().realTime() + kFrame, world->input(), locate);
         world->frame(kFrame);
+        if (afterFrame_) afterFrame_();
         if (until && until()) return;
     }
 }

@@ -32,6 +32,9 @@ public:
 
     // A fresh data folder and world; `testFlags` are the program's --test-option values.
     void open(std::vector<std::string> testFlags = {});
+    // The same, drawing into `render` (a window's) with the sound on, `afterFrame` called after every
+    // frame to show it: the game as a player's machine runs it, for measurements.
+    void openOn(eng::RenderBackend& render, std::vector<std::string> testFlags, std::function<void()> afterFrame);
     void close();
     // The game quit and started again on the same data folder: a new world, the files as they were left.
     void restart();
@@ -71,6 +74,9 @@ public:
     std::optional<eng::InputScript> script;
 
 private:
+    eng::RenderBackend* drawInto_ = nullptr;  // the null backend's place, when set
+    std::function<void()> afterFrame_;
+
     // The storage, services and world on dataDir.
     void build(std::vector<std::string> testFlags);
 };
