@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace eng {
 
@@ -41,12 +44,25 @@ void setHints(bool headless) {
     }
 }
 
+// Pictures come and go with the scenes: their pixels, the renderer's copies and the rasteriser's
+// buffers are blocks of megabytes. glibc raises its threshold for mapping a block on its own to the
+// size of every such block freed, so after the first scene change they were carved from the heap,
+// whose holes are not given back: the game's memory climbed with each scene it dropped and made
+// again. A fixed threshold keeps every block from 128 KiB up in a mapping of its own, returned to the
+// system when freed. (A phone's allocator maps big blocks by itself.)
+void returnBigBlocksWhenFreed() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 }  // namespace
 
 Platform::Platform(const PlatformOptions& options)
     : assetDir_(options.assetDir.empty() ? defaultAssetDir() : options.assetDir),
       dataDir_(prepareDataFolder(options.dataDir)) {
     setHints(options.headless);
+    returnBigBlocksWhenFreed();
     eventsReady_ = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
     if (!eventsReady_) log::warn("No event queue (" + sdlError() + "): no input is read");
 
