@@ -143,7 +143,9 @@ int runGame(const Options& commandLine) {
     const bool drawLastOnly = options.headless && !options.screenshot.empty() && (options.frames || options.seconds);
     // Likewise a headless script's own screenshots: only the frames they fall on are drawn.
     const bool drawScriptShotsOnly = options.headless && options.screenshot.empty() && script && script->takesScreenshots();
-    if (renderer && (drawLastOnly || drawScriptShotsOnly)) renderer->setDrawing(false);
+    // And a headless run that keeps no picture draws none: no one would ever see them.
+    const bool keepsNoPicture = options.headless && options.screenshot.empty() && !(script && script->takesScreenshots());
+    if (renderer && (drawLastOnly || drawScriptShotsOnly || keepsNoPicture)) renderer->setDrawing(false);
 
     // A script's own steps: the app away and back through the same notices the OS sends, the device clock
     // moved, a picture of the frame the step falls on.
