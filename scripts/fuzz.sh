@@ -16,8 +16,15 @@ flags=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recov
 # The readers quote what they cannot read into the log, through the engine's log.
 common=(game/state/save_record.cpp engine/core/log.cpp)
 read -r -a logFlags <<<"$(pkg-config --cflags --libs spdlog)"
-clang++ "${flags[@]}" fuzz/json_reader_fuzz.cpp "${common[@]}" game/state/save_json.cpp "${logFlags[@]}" -o "$out/json_reader_fuzz"
-clang++ "${flags[@]}" fuzz/legacy_reader_fuzz.cpp "${common[@]}" game/state/save_legacy.cpp "${logFlags[@]}" -o "$out/legacy_reader_fuzz"
+# Both readers are built, then fuzzed, side by side: CI's machine has two cores, and each reader still
+# gets its whole time.
+build() {  # reader, its source
+  clang++ "${flags[@]}" "fuzz/$1_reader_fuzz.cpp" "${common[@]}" "game/state/$2" "${logFlags[@]}" -o "$out/$1_reader_fuzz"
+}
+build json save_json.cpp & json=$!
+build legacy save_legacy.cpp & legacy=$!
+wait "$json"
+wait "$legacy"
 
 # Seeds from the tests, when a preset has built the test program.
 for tests in build/debug-asan/bin/game_tests build/release/bin/game_tests; do
@@ -26,14 +33,27 @@ for tests in build/debug-asan/bin/game_tests build/release/bin/game_tests; do
     break
   fi
 done
-for reader in json legacy; do
-  work="$out/${reader}_corpus"
+fuzz() {  # reader
+  local reader=$1 work="$out/$1_corpus"
   mkdir -p "$work"
-  seeds=("fuzz/corpus/$reader")
+  local seeds=("fuzz/corpus/$reader")
   [ -d "$out/seeds/$reader" ] && seeds+=("$out/seeds/$reader")
-  echo "fuzz: ${reader} reader for ${seconds} s"
   ASAN_OPTIONS=detect_leaks=1 "$out/${reader}_reader_fuzz" -max_total_time="$seconds" -max_len=8192 \
-    -artifact_prefix="$out/${reader}-" -print_final_stats=1 "$work" "${seeds[@]}" 2>"$out/${reader}.log" ||
-    { tail -40 "$out/${reader}.log"; echo "fuzz: the ${reader} reader failed"; exit 1; }
-  grep -E 'stat::number_of_executed_units|Done' "$out/${reader}.log" | tail -2
+    -artifact_prefix="$out/${reader}-" -print_final_stats=1 "$work" "${seeds[@]}" 2>"$out/${reader}.log"
+}
+echo "fuzz: the json and the legacy reader for ${seconds} s each"
+fuzz json & json=$!
+fuzz legacy & legacy=$!
+failed=0
+for reader in json legacy; do
+  pid=$json
+  [ "$reader" = legacy ] && pid=$legacy
+  if wait "$pid"; then
+    grep -E 'stat::number_of_executed_units|Done' "$out/${reader}.log" | tail -2
+  else
+    tail -40 "$out/${reader}.log"
+    echo "fuzz: the ${reader} reader failed"
+    failed=1
+  fi
 done
+exit "$failed"
