@@ -6,8 +6,9 @@
 //
 //     SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy whole_game_memory [WIDTH HEIGHT]
 //
-// A window on Mesa's software renderer draws a frame in about 8 ms: the sitting's 2,500 game seconds
-// take half an hour or more.
+// A window on Mesa's software renderer draws a frame in about 8 ms: the sitting's 2,100 game seconds
+// take half an hour or more (far more on a busy machine). Stopped (Ctrl+C, kill), it prints the scenes
+// it has visited so far.
 
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/log.hpp"
@@ -18,6 +19,8 @@
 #include "game/core/stages.hpp"
 #include "support/game/store_visit.hpp"
 #include "support/game/whole_game.hpp"
+
+#include <SDL.h>
 
 #include <chrono>
 #include <cstdio>
@@ -53,6 +56,13 @@ struct Visit {
     size_t textures = 0, clips = 0;
 };
 
+void print(const std::vector<Visit>& visits) {
+    std::printf("%-24s %8s %12s %9s %12s %6s\n", "scene", "seconds", "peak RSS MB", "textures", "texture MB", "clips");
+    for (const Visit& v : visits)
+        std::printf("%-24s %8.1f %12.1f %9zu %12.1f %6zu\n", v.scene.c_str(), v.frames / 60.0, v.peak, v.textures,
+                    v.texturesMb, v.clips);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,6 +94,15 @@ int main(int argc, char** argv) {
             now.textures = textures.residentCount();
             now.texturesMb = static_cast<double>(textures.residentPixels()) * 4 / (1024.0 * 1024.0);
             if (auto* audio = game.world->system<eng::AudioSystem>()) now.clips = audio->clips().size();
+            if (SDL_QuitRequested()) {
+                print(visits);
+                std::printf("stopped: peak RSS (VmHWM) %.1f MB\n", peakMb());
+                std::error_code ignored;
+                std::filesystem::remove_all(game.dataDir, ignored);
+                std::filesystem::remove_all(folder, ignored);
+                std::fflush(stdout);
+                std::_Exit(3);
+            }
         };
         game.openOn(platform.renderBackend(), {"immortal"}, noteFrame);
         testing_support::WholeGameRun hooks;
@@ -96,10 +115,7 @@ int main(int argc, char** argv) {
         const auto saved = game.savedRecord();
         const bool done = game.world->scenes().isActive(game::scenes::kMainMenu) && saved &&
                           saved->levelReached == game::stages::kFinalBossBeaten;
-        std::printf("%-24s %8s %12s %9s %12s %6s\n", "scene", "seconds", "peak RSS MB", "textures", "texture MB", "clips");
-        for (const Visit& v : visits)
-            std::printf("%-24s %8.1f %12.1f %9zu %12.1f %6zu\n", v.scene.c_str(), v.frames / 60.0, v.peak, v.textures,
-                        v.texturesMb, v.clips);
+        print(visits);
         std::printf("run: %.0f s wall, %.0f game seconds, peak RSS (VmHWM) %.1f MB, %s\n", wall,
                     game.world->clock().realTime(), peakMb(), done ? "reached the credits and the menu" : "DID NOT FINISH");
         game.close();
