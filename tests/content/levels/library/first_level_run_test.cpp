@@ -5,6 +5,9 @@
 
 #include "support/game/game_world.hpp"
 
+#include "engine/core/object.hpp"
+#include "engine/core/world.hpp"
+
 #include "game/state/game_stats.hpp"
 #include "support/log_capture.hpp"
 
@@ -22,10 +25,19 @@ TEST_F(WholeGame, FirstLevelFromTheMenuThroughTheWyrmIntoTheDungeon) {
     play("1.0 tap UI/Skip\n");
     run(10, inScene("Main Menu"));
     ASSERT_TRUE(scenes.isActive("Main Menu"));
-    run(1.5);  // the menu's own opening
-    // A first start asks for the language first.
-    const double now = world->clock().realTime();
-    play(std::to_string(now) + " tap UI/Select Language/Confirm\n" + std::to_string(now + 0.3) + " tap UI/Main Menu/Start\n");
+    // A first start asks for the language first; each button is pressed once the player can see it.
+    auto shown = [&](const char* path) {
+        return [this, path] {
+            const eng::Object* o = world->findByPath(path);
+            return o && o->activeInHierarchy();
+        };
+    };
+    run(5, shown("UI/Select Language/Confirm"));
+    run(0.5);  // the prompt's own opening
+    tap("UI/Select Language/Confirm");
+    run(5, shown("UI/Main Menu/Start"));
+    run(0.3);
+    tap("UI/Main Menu/Start");
     run(10, inScene("Level 1 (Library)"));
     ASSERT_TRUE(scenes.isActive("Level 1 (Library)"));
 
