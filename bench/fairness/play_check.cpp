@@ -131,6 +131,7 @@ struct Figures {
     double hitShare = 0;  // share of the enemies in reach struck at least once
     double hitOfShown = 0;  // share of every enemy that appeared struck at least once
     double hearts = 0;    // hearts left, a death counting 0
+    double inReach = 0;   // enemies that came in reach, over every seed
 };
 
 Figures summarise(const std::vector<fairness::Outcome>& all) {
@@ -147,6 +148,7 @@ Figures summarise(const std::vector<fairness::Outcome>& all) {
         f.reached /= static_cast<double>(all.size());
         f.hearts /= static_cast<double>(all.size());
     }
+    f.inReach = reach;
     f.hitShare = reach > 0 ? hit / reach : 0;
     f.hitOfShown = shown > 0 ? hit / shown : 0;
     return f;
@@ -233,8 +235,11 @@ int main(int argc, char** argv) {
         {"random play reaches the end often (25 %) but not always (95 %)", often(flipper.reached) && often(wanderer.reached)},
         // Cast at random moments from random heights, a fifth is what landing at all looks like; a player
         // who lines up first must do clearly better.
-        {"random casts strike at least a fifth of the enemies in reach", flipper.hitShare >= 0.2 && wanderer.hitShare >= 0.2},
-        {"aimed casts strike at least a third of the enemies in reach", aimer.hitShare >= 1.0 / 3},
+        // A boss stage has no enemies but its boss, which is not counted among them: with none in reach
+        // the cast checks have nothing to measure and hold.
+        {"random casts strike at least a fifth of the enemies in reach",
+         (flipper.inReach == 0 || flipper.hitShare >= 0.2) && (wanderer.inReach == 0 || wanderer.hitShare >= 0.2)},
+        {"aimed casts strike at least a third of the enemies in reach", aimer.inReach == 0 || aimer.hitShare >= 1.0 / 3},
     };
     bool all = true;
     for (const Check& c : checks) {

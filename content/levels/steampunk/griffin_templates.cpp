@@ -2,6 +2,7 @@
 
 #include "content/common/boss_bar.hpp"
 #include "content/common/template_kit.hpp"
+#include "content/levels/steampunk/griffin_look.hpp"
 #include "content/levels/steampunk/steampunk_animations.hpp"
 #include "content/levels/steampunk/steampunk_art.hpp"
 #include "engine/animation/animator.hpp"
@@ -30,14 +31,14 @@ using eng::Vec3;
 namespace gn = game::griffin_names;
 
 // The container rides with the camera 4 units right of its centre; the griffin hangs at the right of
-// the screen, the character flies 9 units to its left.
-constexpr float kBodyX = 2.6f;
-constexpr Vec3 kBeak{-1.45f, 0.15f, 0};
+// the screen, clear of the buttons in its corners, the character flies about 10 units to its left.
+constexpr float kBodyX = 1.0f;
+constexpr eng::Vec2 kBeak{-1.45f, 0.15f};  // from the picture's centre
 // The fields close in on the character's lane, well over (or under) the line so that the floor and
 // the ceiling each leave a way round them.
 constexpr float kFieldX = -8.6f, kFieldY = 3.4f, kFieldRadius = 2.0f;
 // The turret balls' stations, normal world; the mirrored four are their mirror images below the line.
-constexpr eng::Vec2 kStations[4] = {{-1.8f, 5.2f}, {0.6f, 3.3f}, {-3.6f, 2.4f}, {-0.8f, 1.0f}};
+constexpr eng::Vec2 kStations[4] = {{-1.8f, 6.0f}, {-2.0f, 0.9f}, {-4.8f, 4.2f}, {-4.4f, 1.6f}};
 constexpr Vec3 kBallsStart{kBodyX, 0, 0};
 
 void body(Object& b) {
@@ -53,6 +54,10 @@ void body(Object& b) {
     b.add<game::Proyectile>();
     auto& look = addSprite(b, art::kGriffin.path, art::kGriffin.size, art::kBossOrder);
     b.add<eng::Animator>().graph = griffinGraph();
+    auto& place = b.add<GriffinLook>();
+    place.picture = &look;
+    place.hitArea = &hitArea;
+    place.beakFromCentre = kBeak;
     griffin.health = &health;
     griffin.bossCollider = &hitArea;
     griffin.anim = b.get<eng::Animator>();
@@ -62,7 +67,7 @@ void body(Object& b) {
 
 Object& laser(Object& body) {
     Object& l = body.world().create("Griffin Laser", &body);
-    l.setLocalPosition(kBeak);
+    l.setLocalPosition({kBeak.x, kBeak.y, 0});
     addSprite(l, art::kGriffinLaser.path, art::kGriffinLaser.size, art::kShotOrder, {1, 0.5f});
     enemyShot(l);
     const float length = art::kGriffinLaser.size.x;
@@ -90,6 +95,7 @@ Object& turretBalls(Object& root) {
     Object& holder = world.create("Griffin Balls", &root);
     holder.setLocalPosition({});
     auto& mover = holder.add<game::GriffinBallsMovement>();
+    mover.ballSpeed = kTurretBallSpeed;
     Object& start = world.create("Start Position", &holder);
     start.setLocalPosition(kBallsStart);
     mover.startPosition = &start;
@@ -121,6 +127,7 @@ void buildGriffin(Object& root) {
     auto* griffin = b.get<game::BossGriffin>();
     griffin->container = &root;
     griffin->rayAttack = &laser(b);
+    b.get<GriffinLook>()->beak = griffin->rayAttack;
     griffin->silenceTop = &silenceField(root, false);
     griffin->silenceBot = &silenceField(root, true);
     griffin->GriffinBalls = &turretBalls(root);
@@ -140,7 +147,7 @@ void fanShot(Object& container) {
 void turretShot(Object& container) {
     Object& shot = spriteChild(container, "Turret Shot", art::kTurretShot.path, art::kTurretShot.size, {}, art::kShotOrder);
     enemyShot(shot);
-    triggerCircle(shot, 0.16f);
+    triggerCircle(shot, 0.13f);
     auto& flight = shot.add<game::GriffinBallProyectiles>();
     flight.hasParent = true;
     flight.speed = kTurretShotSpeed;

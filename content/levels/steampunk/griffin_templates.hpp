@@ -13,7 +13,9 @@ inline constexpr const char* kGriffin = "Griffin";
 
 // Tuning the level's tests and benchmark read.
 inline constexpr float kFanShotSpeed = 11;
-inline constexpr float kTurretShotSpeed = -8.5f;  // its ball faces away from the character
+inline constexpr float kTurretShotSpeed = -5.0f;  // its ball faces away from the character
+// The turret balls drift from station to station, so that each fires a burst every few seconds.
+inline constexpr float kTurretBallSpeed = 0.6f;
 
 void registerGriffinTemplates(eng::Templates& templates);
 

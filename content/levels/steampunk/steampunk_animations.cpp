@@ -49,7 +49,7 @@ std::shared_ptr<const eng::AnimationGraph> lifeCycle(const LifeCycleLook& look, 
                     .color({{0, Color::white()}})
                     .alpha({{0, 1}})
                     .sprites({{0, look.rest}})
-                    .event(0.05f, "AttackTime")
+                    .event(kCountdownStart, "AttackTime")
                     .build();
     // Winds up, then the shot leaves in a recoil.
     auto attack = ClipBuilder("Attack", kAttackLength)

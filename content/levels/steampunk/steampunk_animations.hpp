@@ -33,20 +33,21 @@ std::shared_ptr<const eng::AnimationGraph> throbGraph();
 
 // Moments of the clips that tests and tuning read.
 inline constexpr float kSpawnLength = 0.5f;
-inline constexpr float kIdleLength = 1.0f;
-inline constexpr float kAttackLength = 0.7f;
+inline constexpr float kIdleLength = 1.4f;
+inline constexpr float kAttackLength = 0.9f;
+inline constexpr float kCountdownStart = 1.0f;  // into the idle clip, the next attack's countdown starts
 inline constexpr float kShotTime = 0.35f;
 inline constexpr float kWearTime = 0.45f;
 inline constexpr float kDieLength = 0.6f;
 inline constexpr float kBlastLength = 0.6f;
 inline constexpr float kBeamChargeLength = 0.5f;
 inline constexpr float kBeamFadeLength = 1.0f;
-inline constexpr float kGriffinSpawnLength = 1.0f;
-inline constexpr float kGriffinRayLength = 1.6f;
+inline constexpr float kGriffinSpawnLength = 0.8f;
+inline constexpr float kGriffinRayLength = 1.3f;
 inline constexpr float kGriffinRayTime = 0.7f;   // the laser leaves after this much charging
-inline constexpr float kGriffinFanLength = 1.2f;
-inline constexpr float kGriffinSilenceLength = 1.0f;
-inline constexpr float kGriffinLeaveLength = 1.0f;
+inline constexpr float kGriffinFanLength = 1.0f;
+inline constexpr float kGriffinSilenceLength = 0.9f;
+inline constexpr float kGriffinLeaveLength = 0.8f;
 inline constexpr float kLaserLength = 1.6f;
 inline constexpr float kSilenceCloseInLength = 1.6f;
 inline constexpr float kSilenceSlide = 6.0f;  // how far right of its place a field starts

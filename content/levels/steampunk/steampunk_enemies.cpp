@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/templates.hpp"
 #include "engine/core/world.hpp"
+#include "engine/effects/particle_system.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/core/clip_sound.hpp"
@@ -103,6 +104,30 @@ void bomb(Object& root) {
     blast.soundName = std::string(cn::kBombExplodeSound);
 }
 
+// Sparks race out of the pupil along the beam while it burns, so the lane it holds reads as live.
+// They ride with the eye.
+eng::ParticleSystem& beamSparks(Object& beam) {
+    Object& o = beam.world().create("Beam Sparks", &beam);
+    o.setLocalRotation(eng::Quat::euler(0, 0, 90));  // the cone's axis along the beam, to the left
+    auto& p = o.add<eng::ParticleSystem>();
+    p.capacity = 48;
+    p.duration = 0.3f;
+    p.looping = true;  // from the firing clip's first call until the beam's end stops it
+    p.playOnEnable = false;
+    p.rateOverTime = 70;
+    p.bursts = {{0, 4}};
+    p.shape = eng::EmitShape::Cone;
+    p.coneAngle = 12;  // some stray off the beam's edges, where they show against the room
+    p.startLifetime = {0.3f, 0.7f};
+    p.startSpeed = {5, 14};
+    p.startSize = {0.16f, 0.32f};
+    p.startColor = eng::Color::hex("#b061ff");  // deeper than the beam's white core, so they show on it
+    p.endColor = eng::Color{1, 0.45f, 0.85f, 0};
+    p.simulationSpace = eng::SimulationSpace::Local;
+    p.sprite = "sprites/effects/spark.svg";
+    return p;
+}
+
 // The eye stays clear of the character's shots and body: only its beam hurts.
 void mageEye(Object& root) {
     auto& eye = root.add<game::MageEye>();
@@ -118,7 +143,7 @@ void mageEye(Object& root) {
     picture(beam, art::kEyeBeam, art::kShotOrder, {1, 0.5f});
     enemyShot(beam);
     const float length = art::kEyeBeam.size.x;
-    auto& box = triggerBox(beam, {length, 0.34f}, {-length / 2, 0});
+    auto& box = triggerBox(beam, {length, 0.26f}, {-length / 2, 0});
     beam.add<eng::Animator>().graph = eyeBeamGraph();
     addVoice(beam, "MageEyeBeam", 0.6f);
     beam.get<eng::AudioSource>()->loop = true;  // it burns on until the beam's end stops it
@@ -126,6 +151,7 @@ void mageEye(Object& root) {
     laser.myMageEye = &eye;
     laser.LaserCollider = &box;
     laser.myAudioSource = beam.get<eng::AudioSource>();
+    laser.LaserParticles = &beamSparks(beam);
     eye.EyeLaser = &beam;
     beam.setActive(false);
 }
@@ -157,7 +183,9 @@ struct Group {
 // a unit under itself: the low ones (1.4 over the line) spit along the floor, where a bunny that
 // skims it flies and can shoot back, and those at 1.85 along the lane a unit over the line, out of that
 // bunny's reach; a rabbit a little over 2 waves its balls down to the floor. Neither resting nor
-// keeping low is safe; a bunny that moves finds its way between.
+// keeping low is safe; a bunny that moves finds its way between. The second stage's groups, which the
+// mage's hand and eye leave alone, are bigger and stand lower (none over 3.6), so most of what shoots
+// can be shot back at.
 const std::vector<Group>& groups() {
     static const std::vector<Group> all = {
         {"Steampunk/Rabbit Watch", 1, {{kRabbit, {0, -1.4f}}, {kSlime, {0.9f, -1.65f}}, {kRabbit, {1.8f, -0.15f}}}},
@@ -166,13 +194,14 @@ const std::vector<Group>& groups() {
         {"Steampunk/Gutter Slimes", 1, {{kSlime, {0, -1.65f}}, {kSlime, {1.5f, -2.1f}}}},
         {"Steampunk/Spring Trap", 1, {{kRabbit, {0, 0.8f}}, {kSlime, {1.3f, -1.6f}}, {kSlime, {2.6f, -2.1f}}}},
         {"Steampunk/Clockwork Line", 2,
-         {{kRabbit, {0, 0.1f}}, {kRabbit, {1.3f, -1.4f}}, {kSlime, {1.9f, -2.1f}}, {kRabbit, {2.6f, 1.6f}}}},
+         {{kRabbit, {0, 0.1f}}, {kRabbit, {1.3f, -1.4f}}, {kSlime, {1.9f, -2.1f}}, {kRabbit, {2.6f, -0.6f}},
+          {kSlime, {3.2f, -1.65f}}}},
         {"Steampunk/Slime Swarm", 2,
-         {{kSlime, {0, 0.6f}}, {kSlime, {0.9f, -1.65f}}, {kSlime, {1.8f, -0.5f}}, {kSlime, {2.7f, -2.1f}}}},
+         {{kSlime, {0, -0.9f}}, {kSlime, {0.9f, -2.1f}}, {kSlime, {1.8f, -1.65f}}, {kSlime, {2.7f, -2.1f}}}},
         {"Steampunk/Workshop", 2,
-         {{kRabbit, {0, 1.8f}}, {kSlime, {1.2f, -1.65f}}, {kRabbit, {2.4f, -0.15f}}, {kSlime, {3.0f, -2.1f}}}},
+         {{kRabbit, {0, -0.8f}}, {kSlime, {1.2f, -2.1f}}, {kRabbit, {2.4f, -0.15f}}, {kSlime, {3.0f, -2.1f}}}},
         {"Steampunk/Garrison", 2,
-         {{kRabbit, {0, 0.4f}}, {kSlime, {1.0f, 2.3f}}, {kSlime, {1.0f, -1.65f}}, {kRabbit, {2.2f, 1.4f}},
+         {{kRabbit, {0, 0.4f}}, {kSlime, {1.0f, -0.7f}}, {kSlime, {1.6f, -1.65f}}, {kRabbit, {2.2f, -0.9f}},
           {kSlime, {2.8f, -2.1f}}}},
     };
     return all;

@@ -50,23 +50,27 @@ LevelContent makeLevel() {
         StageGroups& s = l.stages[static_cast<size_t>(stage - 1)];
         s.up = steampunkGroupNames(stage, false);
         s.down = steampunkGroupNames(stage, true);
-        s.handsAndEyes = true;
     }
-    // The second stage sends its bombs a little oftener.
+    // The mage's hand and eye watch the first stage; the second is the clockwork's own, its groups denser.
+    l.stages[0].handsAndEyes = true;
+    // Without the hand and eye, the second stage sends its bombs twice as often.
     l.stages[0].pooled = {bombStream(2.6f)};
-    l.stages[1].pooled = {bombStream(2.0f)};
+    l.stages[1].pooled = {bombStream(1.4f)};
     const int boss = game::stages::kBossStage;
     // Sizes: the most a stage has out at once with a little room (a copy still out is taken over).
     // An energy ball lives 4 s and a stage-2 group has up to three rabbits in each world; a bomb walks
     // for under 5 s; one hand or eye is out at a time, each hand's missile lives 3 s.
     l.pools = {{tag(game::slime_names::kSlimeBallTag), 10},
                {tag(game::clockwork_names::kRabbitShotTag), 12},
-               {tag(game::clockwork_names::kBombTag), 4},
+               {tag(game::clockwork_names::kBombTag), 5},
                {tag(game::mage_eye_names::kEyeTag), 2},
                {tag(game::mage_eye_names::kHandTag), 2},
                {tag(game::mage_eye_names::kMissleTag), 3},
                {tag(game::griffin_names::kEnergyBallsTag), 9, boss},
                {tag(game::griffin_names::kBallShotTag), 10, boss}};
+    // The griffin's shots fly in the frame of the fight, which rides with the camera: at their own
+    // speeds toward the character, not at those and the camera's.
+    l.poolsRidingWithCamera = {tag(game::griffin_names::kEnergyBallsTag), tag(game::griffin_names::kBallShotTag)};
     l.bossName = kGriffin;
     l.registerTemplates = registerTemplates;
     return l;

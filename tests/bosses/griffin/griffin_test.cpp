@@ -230,6 +230,7 @@ TEST(GriffinBalls, WithinAUnitOfItsStationABallSlowsButNeverBelowHalfItsSpeed) {
 }
 
 TEST_F(GriffinFight, ABallNeverGoesToAStationEitherBallLastStoodOnAndAfterAWorldChangeGoesToTheOtherFour) {
+    balls->ballSpeed = 5;  // the rule holds at any speed; quick balls draw often in a short fight
     holdCharacterAt({cha->gameObject().position().x, 3, 0});
     ASSERT_TRUE(fightUntil([&] { return balls->firstPositionReached; }, 10));
     int draws = 0, sharedGoals = 0, wrongSide = 0, repeats = 0;
@@ -303,10 +304,12 @@ TEST_F(GriffinFight, AShotFromABallFacingAwayFromTheCharacterFliesAtIt) {
     for (eng::Object* c : pool->copies("GriffinBallsProyectiles"))
         if (c->activeSelf()) shot = c->child(0);
     ASSERT_NE(shot, nullptr);
-    const eng::Vec3 from = shot->position();
+    // It flies in the frame of the fight, which rides with the camera.
+    const eng::Object& fight = *shot->parent()->parent();
+    const eng::Vec3 from = shot->position(), fightFrom = fight.position();
     EXPECT_LT(shot->get<game::GriffinBallProyectiles>()->speed, 0);
     frames(6);
-    const eng::Vec3 moved = shot->position() - from;
+    const eng::Vec3 moved = (shot->position() - from) - (fight.position() - fightFrom);
     const eng::Vec3 toCha = chaAt - from;
     const float cosine = (moved.x * toCha.x + moved.y * toCha.y) / (moved.length() * toCha.length());
     EXPECT_GT(cosine, 0.99f);

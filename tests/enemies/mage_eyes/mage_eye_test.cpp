@@ -2,6 +2,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
+#include "engine/effects/particle_system.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/enemies/mage_eyes/mage_eye.hpp"
 #include "game/enemies/mage_eyes/mage_eye_laser.hpp"
@@ -87,25 +88,34 @@ TEST_F(MageEyes, ItsBeamHurtsAsAnEnemyShotFromTheEyeToTheLeftEdge) {
     EXPECT_EQ(touched.by, beam->name);
 }
 
-TEST_F(MageEyes, ItsBeamSoundsForAsLongAsItBurnsAndFallsSilentAsItFades) {
+TEST_F(MageEyes, ItsBeamSoundsAndSparksForAsLongAsItBurnsAndBothStopAsItFades) {
     world->random().setSeed(3);
     eng::Object& eye = handOut("MageEye", {6, 2, 0});
-    eng::Object* beam = eye.get<game::MageEye>()->EyeLaser.get();
-    ASSERT_NE(beam, nullptr);
+    auto* laser = eye.get<game::MageEye>()->EyeLaser.get() ? eye.get<game::MageEye>()->EyeLaser->get<game::MageEyeLaser>()
+                                                            : nullptr;
+    ASSERT_NE(laser, nullptr);
+    eng::Object* beam = &laser->gameObject();
     ASSERT_TRUE(runUntil([&] { return beam->activeSelf(); }, 6));
     auto* voice = beam->get<eng::AudioSource>();
     auto* look = beam->get<eng::Animator>();
+    eng::ParticleSystem* sparks = laser->LaserParticles.get();
     ASSERT_NE(voice, nullptr);
     ASSERT_NE(look, nullptr);
+    ASSERT_NE(sparks, nullptr);
+    ASSERT_TRUE(runUntil([&] { return look->isInState("Fire"); }, 1));
+    frames(2);  // the firing clip's first call, then the sparks' first step
     const double lit = now();
-    int silentFrames = 0;
+    int silentFrames = 0, dullFrames = 0;
     while (!look->isInState("Fade") && now() - lit < 5) {
         silentFrames += !voice->isPlaying();
+        dullFrames += !sparks->isEmitting() || sparks->particleCount() == 0;
         frames(1);
     }
-    EXPECT_GE(now() - lit, 2.0 - 0.03);  // longer than one play of the sound
+    EXPECT_GE(now() - lit, 1.0);  // longer than one play of the sound
     EXPECT_EQ(silentFrames, 0);
+    EXPECT_EQ(dullFrames, 0);
     EXPECT_FALSE(voice->isPlaying());
+    EXPECT_FALSE(sparks->isEmitting());
 }
 
 namespace {

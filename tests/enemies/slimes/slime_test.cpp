@@ -58,7 +58,7 @@ TEST_F(SlimeBalls, APlainKickTurnsItAWholeNumberOfDegreesBetween120And239) {
         eng::Object* ball = slimeAndItsBall();
         ASSERT_NE(ball, nullptr);
         eng::Object& k = kick(ball->position(), false);
-        frames(1);
+        frames(2);  // a ball spat this frame meets the kick once its first step has placed it
         world->destroy(k);
         const float turn = turnOf(*ball);
         EXPECT_GE(turn, 119.99f);

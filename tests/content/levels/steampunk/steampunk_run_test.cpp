@@ -36,7 +36,7 @@ std::string flightScript(double from, double seconds) {
 
 }  // namespace
 
-TEST_F(LevelWorld, EachTimedStageSendsItsGroupsItsBombsAndTheMagesHandsAndEyesAndTheBossStageTheGriffin) {
+TEST_F(LevelWorld, EachTimedStageSendsItsGroupsAndItsBombsTheFirstTheMagesHandsAndEyesAndTheBossStageTheGriffin) {
     for (int stage : {1, 2}) {
         SCOPED_TRACE(stage);
         openLevel(5, stage);
@@ -48,7 +48,7 @@ TEST_F(LevelWorld, EachTimedStageSendsItsGroupsItsBombsAndTheMagesHandsAndEyesAn
             EXPECT_TRUE(s->EnemyStaticTag.empty());
         }
         EXPECT_EQ(streams, 1);
-        EXPECT_NE(world->findComponent<game::HandEyeSpawner>(), nullptr);
+        EXPECT_EQ(world->findComponent<game::HandEyeSpawner>() != nullptr, stage == 1);
         for (const char* name : {"Enemy Spawner (Up)", "Enemy Spawner (Down)"}) {
             eng::Object* place = world->find(name);
             ASSERT_NE(place, nullptr) << name;
