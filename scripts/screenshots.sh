@@ -178,7 +178,7 @@ PY
   build/release/bin/starhollow --headless --seed "$5" --fixed-dt 0.016666 --data-dir "$data/$1" --scene "Main Menu" \
     --seconds "$4" --script "$data/$1.txt" --screenshot "docs/$1.png" --test-option immortal 2>/dev/null
 }
-steampunk steampunk-eye-beam 4 3 52 3
+steampunk steampunk-eye-beam 4 3 43.7 5
 steampunk steampunk-mirrored-bombs 4 3 32 3
 steampunk steampunk-griffin 5 2 30 1
 # Every power family cast in the Library's first stage, from a run continued with those powers: the ear
