@@ -19,6 +19,9 @@ World::World() : scheduler_(clock_), scenes_(*this) {
     destroyDrain_.reserve(64);
     componentDestroyQueue_.reserve(16);
     componentDrain_.reserve(16);
+    // Copies made at the top of the tree mid-play (a heal's sparkle, a boss's riding shots) join the roots:
+    // room for far more than a stage holds, so the list never grows during a fight.
+    roots_.reserve(1024);
 }
 
 World::~World() {
