@@ -207,8 +207,9 @@ cast_save cast-kick 1 31
 shot cast-kick "Main Menu" 12.1 "0.3 tap UI/Main Menu/Continue\n${flight}12.0 tap $dark\n"
 cast_save cast-laser 54 54
 shot cast-laser "Main Menu" 12.45 "0.3 tap UI/Main Menu/Continue\n${flight}12.0 press $dark\n12.8 release $dark\n"
-# The Inner Jungle, continued from a run saved at the start of one of its stages, immortal: a shooter plant
-# volley, biting plants hanging from the line in the mirrored world, the carnivorous plant's leaf storm.
+# The Inner Jungle, continued from a run saved at the start of one of its stages, immortal: a seed on its
+# way to the shielded bunny, biting plants hanging from the line in the mirrored world, the carnivorous
+# plant's leaf storm.
 jungle() {  # name stage seconds hold: a steady rise and sink with both powers cast, a shot at the end
   mkdir -p "$data/$1"
   printf '{"Crystals":35,"Coins":300,"level":1,"MaxLevelReached":4,"levelReached":4,"AudioVolume":0.8,%s' \
@@ -218,6 +219,6 @@ jungle() {  # name stage seconds hold: a steady rise and sink with both powers c
   flight=$(python3 -c "print('1.0 tap UI/Main Menu/Continue\\\\n' + ''.join('%.2f hold $4 UI/Hold Area\\\\n%.2f tap UI/HUD/PowersHud/Power/Power Light\\\\n%.2f tap UI/HUD/PowersHud/Power/Power Dark\\\\n' % (3 + i * 1.1, 3.6 + i * 1.1, 3.7 + i * 1.1) for i in range(int($3 / 1.1))))")
   shot "$1" "Main Menu" "$3" "$flight" --test-option immortal
 }
-jungle jungle-volley 1 24 0.45
-jungle jungle-mirrored 1 17 0.2
+jungle jungle-volley 1 32.6 0.45
+jungle jungle-mirrored 1 44 0.45
 jungle carnivorous-plant 3 19 0.5
