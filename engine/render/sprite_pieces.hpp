@@ -23,7 +23,7 @@ struct SpriteCut {
     Color edgeColor = Color::white();
 
     enum class Mask { None, Inside, Outside } mask = Mask::None;
-    Vec2 maskCorners[4];  // counter-clockwise
+    Vec2 maskCorners[4] = {};  // counter-clockwise
 };
 
 class SpritePieces {

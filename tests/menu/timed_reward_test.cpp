@@ -82,7 +82,9 @@ TEST_F(TimedReward, TimeAwayCountsByTheDeviceClockAndASetBackClockChangesNothing
         app(eng::AppEvent::Resumed);
         world->frame(kFrame);
         EXPECT_EQ(usable(), c.usableAfter);
-        if (!c.usableAfter) EXPECT_NEAR(timer().TimerLenght, c.leftAfter, 1);
+        if (!c.usableAfter) {
+            EXPECT_NEAR(timer().TimerLenght, c.leftAfter, 1);
+        }
         EXPECT_EQ(saved().TimeReward, timer().TimerLenght);
     }
 }

@@ -244,7 +244,9 @@ TEST_F(HostileDataFolder, LinksAndSpecialFilesAtTheGamesNamesAreNeverFollowedNor
         // One line for each name that was taken.
         EXPECT_GE(occurrences(run.output, fifo ? "removed a special file at" : "removed a symbolic link at"), 4u)
             << run.output;
-        if (fifo) EXPECT_TRUE(fs::is_fifo(fs::symlink_status(data / "player.text.unreadable")));
+        if (fifo) {
+            EXPECT_TRUE(fs::is_fifo(fs::symlink_status(data / "player.text.unreadable")));
+        }
     }
 }
 

@@ -50,8 +50,12 @@ TEST(SettingsFile, ReadsWhatItKnowsAndLeavesTheRestAtItsDefaults) {
         std::string why;
         const auto got = game::parseSettings(c.text, &why);
         ASSERT_EQ(got.has_value(), c.expected.has_value()) << why;
-        if (got) EXPECT_EQ(*got, *c.expected);
-        if (!got) EXPECT_FALSE(why.empty());
+        if (got) {
+            EXPECT_EQ(*got, *c.expected);
+        }
+        if (!got) {
+            EXPECT_FALSE(why.empty());
+        }
     }
     const SettingsRecord full{true, false, WindowSettings{5, 6, 700, 400, false}};
     EXPECT_EQ(game::parseSettings(game::settingsJson(full)), full) << "what is written reads back";

@@ -312,7 +312,9 @@ TEST_F(SaveLoad, KillingTheGameWhileItSavesNeverLeavesASaveThatFailsToLoad) {
         ASSERT_EQ(loaded.debugLoad, "Loaded from Json") << "round " << round;
         // Nothing but the load, and the removal of a temporary file the kill left.
         for (const std::string& line : log.lines())
-            if (line != "loaded from Json") ASSERT_NE(line.find("left by a save that did not finish"), std::string::npos) << line;
+            if (line != "loaded from Json") {
+                ASSERT_NE(line.find("left by a save that did not finish"), std::string::npos) << line;
+            }
         ASSERT_TRUE(log.contains("loaded from Json"));
         EXPECT_FALSE(std::filesystem::exists(folder / "player.text.tmp"));
         auto legacy = game::readLegacySave(readFile("stats.Starhollow"));

@@ -108,8 +108,12 @@ TEST_P(BlueMageBands, AHitEntersOnlyTheBandItLandsIn) {
         EXPECT_FLOAT_EQ(fight.drifting[size_t(i)]->AttackSelfDamage, c.cost) << c.name;
     }
     for (int i = 0; i < c.following; ++i) EXPECT_FLOAT_EQ(fight.following[size_t(i)]->AttackSelfDamage, c.cost) << c.name;
-    if (c.lastLog) EXPECT_TRUE(log.contains(c.lastLog)) << c.name;
-    if (c.neverLog) EXPECT_FALSE(log.contains(c.neverLog)) << c.name;
+    if (c.lastLog) {
+        EXPECT_TRUE(log.contains(c.lastLog)) << c.name;
+    }
+    if (c.neverLog) {
+        EXPECT_FALSE(log.contains(c.neverLog)) << c.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -109,14 +109,22 @@ TEST_F(MagePictures, TheBlueMagesShadowTakesItsBodyOverFromTheMasksEdge) {
                 }
             }
         }
-        if (fraction == 1.0f) EXPECT_EQ(shadowSide, 0) << "the mask is off the body at full health";
-        if (fraction == 0.0f) EXPECT_EQ(ownSide, 0) << "the mask covers the body at none";
+        if (fraction == 1.0f) {
+            EXPECT_EQ(shadowSide, 0) << "the mask is off the body at full health";
+        }
+        if (fraction == 0.0f) {
+            EXPECT_EQ(ownSide, 0) << "the mask covers the body at none";
+        }
         // A cut sprite is drawn as textured pieces and a whole one as a copy: their outlines may differ
         // by a shade. The wrong look on a side would keep nearly nothing.
         EXPECT_GE(ownKept, ownSide * 9 / 10) << "its own look left of the mask's edge";
         EXPECT_GE(shadowKept, shadowSide * 9 / 10) << "the shadow right of it";
-        if (fraction == 0.8f || fraction == 0.6f) EXPECT_GT(ownSide, 500) << "both looks show";
-        if (fraction == 0.8f || fraction == 0.6f) EXPECT_GT(shadowSide, 500) << "both looks show";
+        if (fraction == 0.8f || fraction == 0.6f) {
+            EXPECT_GT(ownSide, 500) << "both looks show";
+        }
+        if (fraction == 0.8f || fraction == 0.6f) {
+            EXPECT_GT(shadowSide, 500) << "both looks show";
+        }
     }
 }
 

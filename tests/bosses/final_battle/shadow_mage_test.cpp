@@ -70,7 +70,9 @@ TEST_F(ShadowMageFight, WaitsHiddenAndCannotDieUntilItHasFilledItsBar) {
         EXPECT_FALSE(fight.shield->gameObject().activeSelf());
         frames(1);
         const float h = fight.shadowHealth->health;
-        if (h < kShadowMageHealth) EXPECT_FLOAT_EQ(h - last, 4);
+        if (h < kShadowMageHealth) {
+            EXPECT_FLOAT_EQ(h - last, 4);
+        }
         last = h;
         ASSERT_LT(now(), start + 10);
     }

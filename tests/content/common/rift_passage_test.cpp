@@ -59,7 +59,9 @@ TEST_P(RiftPassage, EndsOnItsWorldsSideOfTheLine) {
     if (c.held) play(std::to_string(world->clock().realTime()) + " hold 1.5\n");
     run(1.5);
 
-    if (c.taken >= 0) EXPECT_EQ(cha->top != c.mirrored, c.taken == 1) << "the rift " << (c.taken ? "missed" : "took") << " it";
+    if (c.taken >= 0) {
+        EXPECT_EQ(cha->top != c.mirrored, c.taken == 1) << "the rift " << (c.taken ? "missed" : "took") << " it";
+    }
     const float y = cha->gameObject().position().y;
     EXPECT_EQ(y < 0, cha->top) << "at " << y << " in the " << (cha->top ? "mirrored" : "normal") << " world";
 }

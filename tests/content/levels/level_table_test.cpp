@@ -45,7 +45,9 @@ TEST_F(LevelTable, EveryEntryResolvesItsPoolsGroupsAndBossUnderPrefabs) {
             for (const content::StandingEnemy& standing : stage.standing)
                 EXPECT_TRUE(templates.contains(content::prefabPath(standing.name))) << standing.name;
         }
-        if (!level.buildFight) EXPECT_TRUE(templates.contains(content::prefabPath(level.bossName))) << level.bossName;
+        if (!level.buildFight) {
+            EXPECT_TRUE(templates.contains(content::prefabPath(level.bossName))) << level.bossName;
+        }
         for (int stage = 1; stage <= 3; ++stage)
             for (const std::string& line : content::stageBannerLines(level.bannerKey, stage)) EXPECT_FALSE(line.empty());
         const eng::SceneInfo* scene = world->scenes().find(game::scenes::levelScene(level.level));

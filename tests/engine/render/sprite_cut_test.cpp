@@ -151,7 +151,9 @@ TEST(SpriteDissolve, CellsFallAwayByTheirThresholdWithAGlowingFront) {
                 else ++whole;
                 EXPECT_TRUE(near(p, expected)) << "amount " << amount << ", cell " << i << "," << j;
             }
-        if (amount == 0.0f) EXPECT_EQ(whole, 100);
+        if (amount == 0.0f) {
+            EXPECT_EQ(whole, 100);
+        }
         if (amount == 0.55f) {
             // The pattern is spread: at about half, a good share of cells are in each state.
             EXPECT_GT(gone, 15);

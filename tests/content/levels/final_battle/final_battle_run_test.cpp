@@ -73,7 +73,9 @@ TEST_F(WholeGame, TheFinalBattlesWayNeverEnds) {
             passing |= std::fabs(r->position().x - p.x) < 4;
         }
         ASSERT_TRUE(riftAhead) << "at " << x;
-        if (!passing) ASSERT_EQ(p.y < 0, cha->top) << "at " << p.x << ", " << p.y;
+        if (!passing) {
+            ASSERT_EQ(p.y < 0, cha->top) << "at " << p.x << ", " << p.y;
+        }
         ASSERT_LT(std::fabs(p.y), 6.4f) << "at " << p.x;
         lastX = p.x;
     }
